@@ -1,0 +1,1 @@
+#include "alldata.h"

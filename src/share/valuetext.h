@@ -1,0 +1,6 @@
+#pragma once
+// (filled in by its own change)
+
+class ValueText {
+public:
+};

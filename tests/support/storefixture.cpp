@@ -1,0 +1,1 @@
+#include "storefixture.h"
