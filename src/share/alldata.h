@@ -8,6 +8,7 @@
 #include "framebuilder.h"
 #include "dumpcodec.h"
 #include "scenecodec.h"
+#include "storedefaults.h"
 #include "valuetext.h"
 #include "widgethelpers.h"
 
@@ -18,6 +19,7 @@ class AllData : public QObject,
                 public FrameBuilder,
                 public DumpCodec,
                 public SceneCodec,
+                public StoreDefaults,
                 public ValueText,
                 public WidgetHelpers {
     Q_OBJECT
