@@ -1,0 +1,26 @@
+#pragma once
+// The link's holder of the open device and its kind.
+
+#include <QIODevice>
+
+namespace communication {
+
+class CommDevice {
+public:
+    enum Kind { None = -1, Tcp = 0, Serial = 1 };
+
+    CommDevice() = default;
+    ~CommDevice() { close(); }
+    CommDevice(const CommDevice &) = delete;
+    CommDevice &operator=(const CommDevice &) = delete;
+
+    // Takes ownership of `device`.
+    void setDevice(int kind, QIODevice *device);
+    // Flushes and closes the device and lets it go. Nothing happens without one.
+    void close();
+
+    QIODevice *io = nullptr;
+    int kind = None;
+};
+
+}  // namespace communication
