@@ -1,13 +1,22 @@
 #include "application.h"
 
-#include "mainwindow.h"
+#include "crashhandler.h"
+#include "loginwindow.h"
+#include "qsingleapplication.h"
 
-#include <QApplication>
+#include <QTextCodec>
 
 int runApplication(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    MainWindow w;
-    w.show();
+    QSingleApplication app(argc, argv);
+    QTextCodec::setCodecForLocale(QTextCodec::codecForLocale());
+    installCrashHandler();
+    if (app.isRunning())
+        return 0;
+
+    Loginwindow login;
+    QObject::connect(&app, SIGNAL(activateWindow()), &login, SLOT(activateWindow()));
+    QObject::connect(&app, SIGNAL(activateWindow()), &login, SIGNAL(activateWindow1()));
+    login.setVersionTexts();
     return app.exec();
 }

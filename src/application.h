@@ -1,3 +1,3 @@
 #pragma once
-// Program start: single instance, codec, crash handler, model choice, event loop.
+// Program start: single instance, locale codec, crash handler, model choice, event loop.
 int runApplication(int argc, char *argv[]);
