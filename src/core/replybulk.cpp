@@ -418,15 +418,10 @@ void ReplyDispatcher::batchMessage(const QByteArray &p)
     VLOG(QStringLiteral("到分批处的数据：") + hex(p));
     if (linkTypeValue != LinkSerial)
         return;
-    if (p.size() < 3)
-        return refuse(p, "short");
-    switch (batch.add(u8(p, 1), u8(p, 2), p.mid(3))) {
-    case ReplyBatchJoiner::Complete:
+    // The joiner takes slices only in order and bounded; a broken set is discarded.
+    if (batch.add(p) == communication::BatchJoiner::Result::Complete) {
         VLOG(QStringLiteral("粘合后进入分批处理处"));
-        emit dataBatches(batch.take());
+        emit dataBatches(batch.takeJoined());
         sendTransferComplete();
-        break;
-    default:
-        break;
     }
 }

@@ -42,7 +42,7 @@
 // Every index and length taken from a payload is checked before use; a payload that
 // fails a check is ignored (and logged) and leaves the store as it was.
 
-#include "replybatchjoiner.h"
+#include "batchjoiner.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -168,5 +168,5 @@ private:
     ShownPage shownPage = ShownPage::Other;
     bool unitNotLoadedFlag[2] = {true, true};
     int lastPlayerStatusValue = -1;
-    ReplyBatchJoiner batch;
+    communication::BatchJoiner batch;
 };
