@@ -108,7 +108,7 @@ void Loginwindow::MainWindow_Select(int model)
     m_mainWindow = window;
 
     // Built from the pattern each time, so a repeated choice cannot lose the "%1".
-    ModelTitle = QLatin1String(kModelTitlePattern).arg(kChannelCount[model]);
+    ModelTitle = QString::fromLatin1(kModelTitlePattern).arg(kChannelCount[model]);
     window->setWindowTitle(ModelTitle + QStringLiteral(" V") + VersionText);
 
     installLanguage(window);
