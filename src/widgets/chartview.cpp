@@ -1,0 +1,889 @@
+#include "chartview.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+
+int Chartview::sharedSelection = -1;
+
+namespace {
+
+const QColor BandFillColor(255, 0, 0, 80);
+const QColor CurveColor(255, 0, 0);
+const QColor BackgroundColor(25, 25, 25);
+const char *const ChartFontFamily = "Norasi";
+constexpr double Ln1000 = 6.907755278982137;
+constexpr double Ln1_25 = 0.2231435513142097;
+
+// Handle colours by band index. The first fifteen are the console's own;
+// the rest extend the set for the MAIN bus, dark enough for white numbers.
+const QColor BandColors[EqMaxBands] = {
+    {170, 0, 0},    {0, 85, 0},     {170, 0, 127},  {0, 0, 127},    {85, 0, 0},
+    {85, 0, 255},   {170, 85, 0},   {170, 85, 127}, {255, 85, 0},   {0, 170, 127},
+    {85, 170, 0},   {85, 170, 127}, {129, 129, 0},  {61, 91, 45},   {94, 62, 94},
+    {0, 85, 127},   {127, 0, 85},   {0, 127, 64},   {110, 60, 0},   {60, 0, 127},
+    {0, 110, 110},  {140, 40, 40},  {40, 100, 160}, {120, 120, 40}, {100, 40, 120},
+    {40, 130, 60},  {160, 70, 100}, {70, 70, 150},  {130, 90, 40},  {30, 110, 90},
+    {150, 50, 150},
+};
+
+// Limits a frequency to a range; a value that is not a number takes the
+// minimum, so nothing downstream sees NaN.
+float clampHz(float hz, int minHz, int maxHz)
+{
+    if (!(hz >= float(minHz)))
+        return float(minHz);
+    if (hz > float(maxHz))
+        return float(maxHz);
+    return hz;
+}
+
+int truncHz(float hz)
+{
+    return (hz > 0.0f && hz < 1.0e9f) ? int(hz) : 0;
+}
+
+bool isCutSelection(int s)
+{
+    return s >= EqLowCutHandle && s <= EqHighCutHandle;
+}
+
+} // namespace
+
+Chartview::Chartview(QWidget *parent)
+    : QWidget(parent)
+{
+    qRegisterMetaType<GEQ_Param>("GEQ_Param");
+    qRegisterMetaType<EqCurveParams>("EqCurveParams");
+
+    gridFont = QFont(ChartFontFamily, labelFontSize, QFont::Normal);
+    handleFont = QFont(ChartFontFamily, 8, QFont::Normal);
+    readoutFont = QFont(ChartFontFamily);
+    readoutFont.setBold(true);
+    bypassFont = readoutFont;
+
+    // The plot is laid out for the initial size at once, so every conversion
+    // is valid before the first resize event arrives.
+    geo.compute(670.0f, 210.0f);
+    readoutPos = QPointF(geo.plotX0 + Ln1_25 * geo.freqScale, geo.readoutY);
+    resize(670, 210);
+}
+
+// ---------------------------------------------------------------- selection
+
+int Chartview::selectedBand()
+{
+    return sharedSelection;
+}
+
+bool Chartview::isOwnBand(int index) const
+{
+    return index >= 0 && index < EqResponse::usedBands(curve);
+}
+
+void Chartview::setSelectedBand(int index)
+{
+    qRightActive = false;
+    qLeftActive = false;
+    sharedSelection = index;
+    if (!active)
+        return;
+    if (index == -1) {
+        redrawAll();
+    } else {
+        rebuildBase();
+        redrawSelected();
+    }
+}
+
+void Chartview::redraw()
+{
+    if (sharedSelection != -1)
+        redrawSelected();
+    else
+        redrawAll();
+}
+
+// ---------------------------------------------------------------- setters
+
+void Chartview::setParams(EqCurveParams params)
+{
+    curve = params;
+    curve.bandCount = std::clamp(int(curve.bandCount), -1, EqMaxBands);
+    const int n = EqResponse::usedBands(curve);
+    for (int band = 0; band < n; ++band)
+        curve.freq[band] = clampHz(curve.freq[band], bandMinHz, bandMaxHz);
+    curve.lowCutFreq = clampHz(curve.lowCutFreq, lowCutMinHz, lowCutMaxHz);
+    curve.highCutFreq = clampHz(curve.highCutFreq, highCutMinHz, highCutMaxHz);
+    baseValid = false;
+    redrawAll();
+}
+
+EqCurveParams Chartview::params() const
+{
+    return curve;
+}
+
+void Chartview::setBandFreqClamped(int band, float hz)
+{
+    if (isOwnBand(band))
+        curve.freq[band] = clampHz(hz, bandMinHz, bandMaxHz);
+}
+
+void Chartview::setCutFreqClamped(int which, float hz)
+{
+    if (which == 0)
+        curve.lowCutFreq = clampHz(hz, lowCutMinHz, lowCutMaxHz);
+    else if (which == 1)
+        curve.highCutFreq = clampHz(hz, highCutMinHz, highCutMaxHz);
+}
+
+void Chartview::setSelectedBandFreq(float hz)
+{
+    const int s = sharedSelection;
+    if (s < 0 || s >= EqLowCutHandle)
+        return;
+    setBandFreqClamped(s, std::trunc(hz));
+    redrawSelected();
+}
+
+void Chartview::setSelectedBandGain(float db)
+{
+    const int s = sharedSelection;
+    if (s < 0 || s >= EqLowCutHandle)
+        return;
+    if (isOwnBand(s))
+        curve.gain[s] = db;
+    redrawSelected();
+}
+
+void Chartview::setSelectedBandQ(float q)
+{
+    const int s = sharedSelection;
+    if (s < 0 || s >= EqLowCutHandle)
+        return;
+    if (isOwnBand(s)) {
+        curve.q[s] = q;
+        qRightActive = true;
+        qLeftActive = true;
+    }
+    redrawSelected();
+}
+
+void Chartview::setBandShape(int band, int shape)
+{
+    if (band < 0 || band > 4)
+        return;
+    curve.shape[band] = shape;
+    redraw();
+}
+
+void Chartview::setupCutSections(int type, int which)
+{
+    if (which == 0)
+        EqResponse::cutSections(type, cuts.lowCutQ);
+    else if (which == 1)
+        EqResponse::cutSections(type, cuts.highCutQ);
+}
+
+void Chartview::setLowCutType(int type)
+{
+    curve.lowCutType = type;
+    setupCutSections(type, 0);
+    redraw();
+}
+
+void Chartview::setHighCutType(int type)
+{
+    curve.highCutType = type;
+    setupCutSections(type, 1);
+    redraw();
+}
+
+void Chartview::setCutFilterFreq(int which, float hz)
+{
+    if (!isCutSelection(sharedSelection))
+        return;
+    setCutFreqClamped(which, hz);
+    redrawSelected();
+}
+
+int Chartview::setCutFilterSliderPos(int which, int position)
+{
+    if (!isCutSelection(sharedSelection))
+        return 0;
+    setCutFreqClamped(which, float(geo.sliderPosToFreq(position)));
+    redrawSelected();
+    if (which == 0)
+        return truncHz(curve.lowCutFreq);
+    if (which == 1)
+        return truncHz(curve.highCutFreq);
+    return 0;
+}
+
+int Chartview::cutFilterSliderPos(int which) const
+{
+    if (which == 0)
+        return geo.freqToSliderPos(curve.lowCutFreq);
+    if (which == 1)
+        return geo.freqToSliderPos(curve.highCutFreq);
+    return 0;
+}
+
+void Chartview::setBypassed(bool on)
+{
+    bypassed = on;
+    redraw();
+}
+
+void Chartview::setActive(bool on)
+{
+    if (!on) {
+        active = false;
+        return;
+    }
+    active = true;
+    sharedSelection = -1;
+    if (widgetWidth != -1.0f)
+        redrawAll();
+}
+
+void Chartview::setCutHandlesEnabled(bool on)
+{
+    cutHandlesEnabled = on;
+}
+
+void Chartview::setLowCutHandleVisible(bool on)
+{
+    lowCutHandleVisible = on;
+}
+
+void Chartview::setHighCutHandleVisible(bool on)
+{
+    highCutHandleVisible = on;
+}
+
+void Chartview::timerPaintIcon()
+{
+}
+
+// ---------------------------------------------------------------- inspection
+
+QRectF Chartview::bandHitRect(int band) const
+{
+    return (band >= 0 && band < EqMaxBands) ? bandRect[band] : QRectF();
+}
+
+QRectF Chartview::qRightHitRect(int band) const
+{
+    return (band >= 0 && band < EqMaxBands) ? qRightRect[band] : QRectF();
+}
+
+QRectF Chartview::qLeftHitRect(int band) const
+{
+    return (band >= 0 && band < EqMaxBands) ? qLeftRect[band] : QRectF();
+}
+
+QRectF Chartview::cutHitRect(int which) const
+{
+    return (which == 0 || which == 1) ? cutRect[which] : QRectF();
+}
+
+QColor Chartview::bandColor(int band)
+{
+    return (band >= 0 && band < EqMaxBands) ? BandColors[band] : QColor();
+}
+
+// ---------------------------------------------------------------- geometry
+
+void Chartview::computeGeometry()
+{
+    geo.compute(widgetWidth, widgetHeight);
+    readoutPos = QPointF(geo.plotX0 + Ln1_25 * geo.freqScale, geo.readoutY);
+    readoutFont.setPixelSize(std::max(1, int(geo.dbScale * 3.0f)));
+    bypassFont.setPixelSize(std::max(1, int(geo.dbScale * 12.0f)));
+    drawGrid();
+    baseValid = false;
+    emit RangeChange();
+}
+
+void Chartview::drawGrid()
+{
+    const int w = std::max(1, int(widgetWidth));
+    const int h = std::max(1, int(widgetHeight));
+    QPixmap pixmap(w, h);
+    pixmap.fill(BackgroundColor);
+
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setFont(gridFont);
+
+    const QColor white(255, 255, 255);
+    const QColor faint(255, 255, 255, 100);
+    const int left = int(geo.plotX0);
+    const int right = int(geo.plotX0 + geo.plotWidth);
+    const int top = int(geo.plotY0);
+    const int bottom = int(geo.plotY0 + geo.plotHeight);
+    const float labelTop = geo.plotY0 + geo.plotHeight + 2.0f;
+
+    // Gain lines every 3 dB; +12, 0 and -24 stand out.
+    float y = geo.plotY0;
+    for (int db = geo.maxDb; db >= geo.minDb; db -= 3) {
+        const bool strong = (db == geo.maxDb || db == 0 || db == geo.minDb);
+        painter.setPen(QPen(strong ? white : faint, 0.8));
+        painter.drawLine(left, int(y), right, int(y));
+        if (db % 6 == 0) {
+            painter.setPen(QPen(white, 0.5));
+            painter.drawText(QRectF(geo.plotX0 - dbLabelWidth, y - labelFontSize, dbLabelWidth,
+                                    2 * labelFontSize),
+                             Qt::AlignHCenter, QString::number(db));
+        }
+        y += 3.0f * geo.dbScale;
+    }
+
+    painter.setPen(QPen(white, 0.8));
+    painter.drawLine(left, top, left, bottom);
+    painter.drawText(QRectF(geo.plotX0 - 15.0f, labelTop, 30, 15), Qt::AlignCenter, QStringLiteral("20"));
+
+    // Frequency lines at 30..100, 200..1000 and 2000..10000 Hz.
+    painter.setPen(QPen(faint, 0.8));
+    for (int decade = 10; decade <= 1000; decade *= 10) {
+        for (int m = (decade == 10 ? 3 : 2); m <= 10; ++m) {
+            const int hz = m * decade;
+            const int offset = int((std::log(double(hz)) - EqResponse::Ln20) * geo.freqScale);
+            const int x = int(geo.plotX0 + offset);
+            painter.drawLine(x, top, x, bottom);
+        }
+    }
+    painter.setPen(QPen(white, 0.8));
+    painter.drawLine(right, top, right, bottom);
+
+    static const int labelHz[] = {50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000};
+    for (int hz : labelHz) {
+        const int offset = (hz == 20000) ? int(Ln1000 * geo.freqScale)
+                                         : int((std::log(double(hz)) - EqResponse::Ln20) * geo.freqScale);
+        const QString text = hz < 1000 ? QString::number(hz) : QString::number(hz / 1000) + QLatin1Char('K');
+        painter.drawText(QRectF(int(geo.plotX0 + offset - 15.0f), labelTop, 30, 15), Qt::AlignCenter, text);
+    }
+    painter.end();
+    gridPixmap = pixmap;
+}
+
+// ---------------------------------------------------------------- curves
+
+void Chartview::computeSumCurve()
+{
+    EqResponse::sampleSumCurve(geo, curve, cuts, sumPoints);
+}
+
+void Chartview::computeBandCurve(int band)
+{
+    EqResponse::sampleBandCurve(geo, curve, band, bandPoints);
+}
+
+// ---------------------------------------------------------------- redraw
+
+void Chartview::rebuildBase()
+{
+    if (gridPixmap.isNull())
+        return;
+    basePixmap = gridPixmap;
+    {
+        QPainter painter(&basePixmap);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const int n = EqResponse::usedBands(curve);
+        for (int band = 0; band < n; ++band) {
+            if (band == sharedSelection)
+                continue;
+            computeBandCurve(band);
+            drawBandFill(painter);
+        }
+    }
+    baseValid = true;
+    baseSelection = sharedSelection;
+}
+
+void Chartview::redrawAll()
+{
+    if (!active)
+        return;
+    qRightActive = false;
+    qLeftActive = false;
+    setupCutSections(curve.lowCutType, 0);
+    setupCutSections(curve.highCutType, 1);
+    if (gridPixmap.isNull())
+        return; // not laid out yet: the first resize draws
+    framePixmap = gridPixmap;
+    if (curve.bandCount == -1) {
+        update();
+        return;
+    }
+    QPainter painter(&framePixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const int n = EqResponse::usedBands(curve);
+    for (int band = 0; band < n; ++band) {
+        computeBandCurve(band);
+        drawBandFill(painter);
+    }
+    computeSumCurve();
+    drawSumCurve(painter);
+    for (int band = 0; band < n; ++band)
+        drawBandHandle(painter, band, false, 2);
+    drawCutHandle(painter, 0, false, 2);
+    drawCutHandle(painter, 1, false, 2);
+    if (bypassed)
+        drawBypassText(painter);
+    painter.end();
+    update();
+}
+
+void Chartview::redrawSelected()
+{
+    if (!active || gridPixmap.isNull())
+        return;
+    if (curve.bandCount == -1) {
+        framePixmap = gridPixmap;
+        update();
+        return;
+    }
+    // Another chart may have moved the shared selection, or the curve or
+    // size may have changed since the base was built.
+    if (!baseValid || baseSelection != sharedSelection || basePixmap.size() != gridPixmap.size())
+        rebuildBase();
+
+    framePixmap = basePixmap;
+    QPainter painter(&framePixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const int s = sharedSelection;
+    const bool ownBand = isOwnBand(s);
+    if (ownBand) {
+        computeBandCurve(s);
+        drawBandFill(painter);
+    }
+    computeSumCurve();
+    drawSumCurve(painter);
+    const int n = EqResponse::usedBands(curve);
+    for (int band = 0; band < n; ++band)
+        if (band != s)
+            drawBandHandle(painter, band, false, 2);
+    if (s == EqLowCutHandle) {
+        drawCutHandle(painter, 1, false, 2);
+        drawCutHandle(painter, 0, true, 2);
+    } else if (s == EqHighCutHandle) {
+        drawCutHandle(painter, 0, false, 2);
+        drawCutHandle(painter, 1, true, 2);
+    } else {
+        drawCutHandle(painter, 0, false, 2);
+        drawCutHandle(painter, 1, false, 2);
+    }
+    if (ownBand)
+        drawBandHandle(painter, s, true, 2);
+    drawReadout(painter);
+    if (bypassed)
+        drawBypassText(painter);
+    painter.end();
+    update();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void Chartview::drawBandFill(QPainter &painter)
+{
+    const float top = geo.plotY0;
+    const float bottom = float(geo.plotBottom);
+    auto limited = [&](const QPointF &p) {
+        return QPointF(p.x(), std::clamp(p.y(), double(top), double(bottom)));
+    };
+
+    QPolygonF outline;
+    outline.reserve(bandPoints.size() + 2);
+    outline << QPointF(geo.plotX0, geo.zeroDbY);
+    int i = 0;
+    while (i < bandPoints.size() && !(bandPoints[i].x() > geo.plotX0))
+        ++i;
+    if (i == bandPoints.size())
+        return;
+    QPointF last = bandPoints[i];
+    outline << limited(last);
+    for (++i; i < bandPoints.size(); ++i) {
+        if (bandPoints[i].x() > last.x()) {
+            last = bandPoints[i];
+            outline << limited(last);
+        }
+    }
+    if (last.y() != double(geo.zeroDbY))
+        outline << QPointF(geo.plotRight, geo.zeroDbY);
+
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(BandFillColor, Qt::Dense3Pattern));
+    painter.drawPolygon(outline);
+    painter.restore();
+}
+
+void Chartview::drawSumCurve(QPainter &painter)
+{
+    QPen pen(CurveColor, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    painter.save();
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+
+    const double top = geo.plotY0;
+    const double bottom = geo.plotBottom;
+    curveRun.clear();
+    bool outsideSeen = false;
+    double outsideEdge = 0.0;
+    double outsideX = 0.0;
+    for (const QPointF &p : qAsConst(sumPoints)) {
+        if (p.y() >= top && p.y() <= bottom) {
+            if (curveRun.isEmpty() && outsideSeen)
+                curveRun << QPointF(outsideX, outsideEdge);
+            outsideSeen = false;
+            curveRun << p;
+            if (p.x() >= geo.plotRight)
+                break;
+        } else {
+            const double edge = p.y() < top ? top : bottom;
+            if (!curveRun.isEmpty()) {
+                curveRun << QPointF(p.x(), edge);
+                painter.drawPolyline(curveRun);
+                curveRun.clear();
+            }
+            outsideSeen = true;
+            outsideEdge = edge;
+            outsideX = p.x();
+        }
+    }
+    if (curveRun.size() > 1)
+        painter.drawPolyline(curveRun);
+    curveRun.clear();
+    painter.restore();
+}
+
+void Chartview::drawArrow(const QPointF &from, const QPointF &to, QPainter &painter)
+{
+    const double theta = std::atan2(to.y() - from.y(), to.x() - from.x());
+    const double c = std::cos(theta);
+    const double s = std::sin(theta);
+    QPolygonF head;
+    head << to << QPointF(to.x() + std::trunc(-20 * c - 10 * s), to.y() + std::trunc(10 * c - 20 * s))
+         << QPointF(to.x() + std::trunc(10 * s - 20 * c), to.y() - std::trunc(10 * c + 20 * s));
+
+    // Shaft: from the tail to the head's back edge, 4 pixels either side.
+    const double halfWidth = 10 - std::trunc(20.0 / 3.0);
+    const QPointF back(to.x() - 20 * c, to.y() - 20 * s);
+    const QPointF normal(-s * halfWidth, c * halfWidth);
+    QPolygonF shaft;
+    shaft << from + normal << back + normal << back - normal << from - normal;
+
+    painter.save();
+    painter.setPen(QPen(Qt::yellow, 1));
+    painter.drawPolygon(head);
+    painter.drawPolygon(shaft);
+    painter.restore();
+}
+
+void Chartview::drawBandHandle(QPainter &painter, int band, bool selected, int ringWidth)
+{
+    if (band < 0 || band >= EqMaxBands)
+        return;
+    const float x = geo.freqToX(float(truncHz(curve.freq[band])));
+    const float y = geo.gainToY(curve.gain[band]);
+    const int X = int(x);
+    const int Y = int(y);
+    const float qHalf = (15.0f - curve.q[band] / 1.2f) * 10.0f;
+
+    bandRect[band] = QRectF(X - 11, Y - 11, 22, 22);
+    qRightRect[band] = QRectF(int(x + qHalf + 18) - 10, Y - 11, 20, 22);
+    qLeftRect[band] = QRectF(int(x - qHalf - 18) - 10, Y - 11, 20, 22);
+
+    painter.save();
+    if (selected) {
+        painter.setBrush((qRightActive || qLeftActive) ? Qt::red : Qt::green);
+        drawArrow(QPointF(int(x - qHalf), Y), QPointF(int(x - qHalf - 32), Y), painter);
+        drawArrow(QPointF(int(x + qHalf), Y), QPointF(int(x + qHalf + 32), Y), painter);
+        painter.setPen(QPen(Qt::green, ringWidth));
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(QRectF(x - 11, y - 11, 22, 22));
+    }
+    const QRectF body(x - 8, y - 8, 16, 16);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(BandColors[band]);
+    painter.drawEllipse(body);
+    painter.setFont(handleFont);
+    painter.drawText(body, Qt::AlignCenter, QString::number(band + 1));
+    painter.restore();
+}
+
+void Chartview::drawCutHandle(QPainter &painter, int which, bool selected, int ringWidth)
+{
+    if (which != 0 && which != 1)
+        return;
+    const bool visible = (which == 0) ? lowCutHandleVisible : highCutHandleVisible;
+    if (!visible || which > curve.bandCount)
+        return;
+    const float x = geo.freqToX(which == 0 ? curve.lowCutFreq : curve.highCutFreq);
+    const float y = geo.zeroDbY;
+
+    painter.save();
+    if (selected) {
+        painter.setPen(QPen(Qt::green, ringWidth));
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(QRectF(x - 11, y - 11, 22, 22));
+    }
+    QRadialGradient gradient(QPointF(x, y), 8);
+    gradient.setColorAt(0, Qt::white);
+    gradient.setColorAt(0.895735, which == 0 ? QColor(255, 0, 0) : QColor(0, 255, 0));
+    gradient.setColorAt(1, QColor(0, 0, 0, 0));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(gradient);
+    painter.drawEllipse(QRectF(x - 8, y - 8, 16, 16));
+    painter.restore();
+    cutRect[which] = QRectF(x - 10, y - 10, 20, 20);
+}
+
+void Chartview::drawReadout(QPainter &painter)
+{
+    const int s = sharedSelection;
+    if (s < 0)
+        return;
+    QString text;
+    if (isOwnBand(s)) {
+        text = QStringLiteral("F:%1  G:%2  Q:%3")
+                   .arg(truncHz(curve.freq[s]))
+                   .arg(double(EqResponse::readoutGain(curve.gain[s])), 0, 'f', 1)
+                   .arg(double(curve.q[s]), 0, 'f', 1);
+    } else if (s == EqLowCutHandle) {
+        text = QStringLiteral("F:%1").arg(truncHz(curve.lowCutFreq));
+    } else if (s == EqHighCutHandle) {
+        text = QStringLiteral("F:%1").arg(truncHz(curve.highCutFreq));
+    } else {
+        return;
+    }
+    readoutPos = QPointF(geo.plotX0 + Ln1_25 * geo.freqScale, geo.readoutY);
+    painter.save();
+    painter.setFont(readoutFont);
+    painter.setPen(Qt::white);
+    painter.drawText(readoutPos, text);
+    painter.restore();
+}
+
+void Chartview::drawBypassText(QPainter &painter)
+{
+    painter.save();
+    painter.setFont(bypassFont);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(geo.plotX0, geo.plotY0, geo.plotWidth, geo.plotHeight), Qt::AlignCenter,
+                     QStringLiteral("EQ BYPASS"));
+    painter.restore();
+}
+
+// ---------------------------------------------------------------- events
+
+void Chartview::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, framePixmap);
+}
+
+void Chartview::resizeEvent(QResizeEvent *event)
+{
+    widgetWidth = float(event->size().width());
+    widgetHeight = float(event->size().height());
+    computeGeometry();
+    redrawAll();
+    if (sharedSelection != -1)
+        setSelectedBand(sharedSelection);
+    emit sizeChange();
+}
+
+void Chartview::growCandidateArea(const QRectF &r)
+{
+    if (candidateArea.width() <= 0 || candidateArea.height() <= 0) {
+        candidateArea = r;
+        return;
+    }
+    if (r.left() < candidateArea.left())
+        candidateArea.setLeft(r.left());
+    else if (r.top() < candidateArea.top())
+        candidateArea.setTop(r.top());
+    else if (r.right() > candidateArea.right())
+        candidateArea.setRight(r.right());
+    else if (r.bottom() > candidateArea.bottom())
+        candidateArea.setBottom(r.bottom());
+}
+
+int Chartview::hitTest(const QPointF &point)
+{
+    candidates.clear();
+    if (candidateArea.width() > 0 && candidateArea.height() > 0)
+        candidateArea.setWidth(0);
+
+    const int s = sharedSelection;
+    const bool qArrows = isOwnBand(s); // only the selected band's arrows count
+    const int n = EqResponse::usedBands(curve);
+    for (int i = 0; i < n; ++i) {
+        if (bandRect[i].contains(point)) {
+            candidates.append(i);
+            qRightActive = false;
+            qLeftActive = false;
+            growCandidateArea(bandRect[i]);
+        } else if (qArrows) {
+            if (qRightRect[s].contains(point)) {
+                qRightActive = true;
+                qLeftActive = false;
+                candidates.append(s);
+                growCandidateArea(qRightRect[s]);
+            } else if (qLeftRect[s].contains(point)) {
+                qLeftActive = true;
+                qRightActive = false;
+                candidates.append(s);
+                growCandidateArea(qLeftRect[s]);
+            }
+        }
+    }
+    if (cutHandlesEnabled) {
+        for (int which = 0; which < 2; ++which) {
+            if (cutRect[which].contains(point)) {
+                qRightActive = false;
+                qLeftActive = false;
+                candidates = {which == 0 ? EqLowCutHandle : EqHighCutHandle};
+                growCandidateArea(cutRect[which]);
+            }
+        }
+    }
+    if (candidates.isEmpty())
+        return -1;
+    return candidates.takeLast();
+}
+
+void Chartview::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->localPos().toPoint();
+    mousePressed = true;
+    pressPos = pos;
+
+    if (!candidates.isEmpty() && candidateArea.contains(QPointF(pos)))
+        sharedSelection = candidates.takeLast();
+    else
+        sharedSelection = hitTest(QPointF(pos));
+
+    if (active)
+        rebuildBase();
+    else
+        baseValid = false;
+    emit selectChang(sharedSelection);
+
+    if (sharedSelection == -1) {
+        redrawAll();
+        bandGrabbed = false;
+        setFocus(Qt::OtherFocusReason);
+    } else {
+        bandGrabbed = true;
+        if (isOwnBand(sharedSelection))
+            qAtPress = curve.q[sharedSelection];
+        redrawSelected();
+    }
+}
+
+void Chartview::emitEdit(int element)
+{
+    GEQ_Param param;
+    if (element == EqLowCutHandle) {
+        param.bandAndFreq = GEQ_Param::pack(element, truncHz(curve.lowCutFreq));
+    } else if (element == EqHighCutHandle) {
+        param.bandAndFreq = GEQ_Param::pack(element, truncHz(curve.highCutFreq));
+    } else if (isOwnBand(element)) {
+        param.gainDb = curve.gain[element];
+        param.q = curve.q[element];
+        param.bandAndFreq = GEQ_Param::pack(element, truncHz(curve.freq[element]));
+    } else {
+        return;
+    }
+    emit valueChange(param);
+}
+
+void Chartview::mouseMoveEvent(QMouseEvent *event)
+{
+    const int s = sharedSelection;
+    if (!mousePressed || !bandGrabbed || s == -1 || event->buttons() != Qt::LeftButton)
+        return;
+    const QPoint p = event->localPos().toPoint();
+    const bool qDrag = qRightActive || qLeftActive;
+
+    if (qDrag) {
+        if (!isOwnBand(s))
+            return;
+        const int dx = qRightActive ? p.x() - pressPos.x() : pressPos.x() - p.x();
+        if (std::abs(dx) > 1) {
+            // Rounded to the 0.1 step the console stores, so the value a page
+            // receives is the step it means and not a float just below it.
+            float q = std::round((qAtPress - float(dx) / 10.0f) * 10.0f) / 10.0f;
+            curve.q[s] = std::clamp(q, 0.3f, 15.0f);
+        }
+        redrawSelected();
+        emitEdit(s);
+        return;
+    }
+
+    const float right = geo.plotX0 + geo.plotWidth;
+    if (s == EqLowCutHandle || s == EqHighCutHandle) {
+        const int which = (s == EqLowCutHandle) ? 0 : 1;
+        const float current = (which == 0) ? curve.lowCutFreq : curve.highCutFreq;
+        if (p.x() <= geo.plotX0) {
+            if (current == 20.0f)
+                return;
+            setCutFreqClamped(which, 20.0f);
+        } else if (p.x() >= right) {
+            if (current == 20000.0f)
+                return;
+            setCutFreqClamped(which, 20000.0f);
+        } else {
+            setCutFreqClamped(which, float(geo.xToFreq(p.x())));
+        }
+        redrawSelected();
+        emitEdit(s);
+        return;
+    }
+
+    if (!isOwnBand(s))
+        return;
+    curve.gain[s] = std::clamp(geo.yToGain(p.y()), -12.0f, 12.0f);
+    float hz;
+    if (p.x() <= geo.plotX0)
+        hz = 20.0f;
+    else if (p.x() >= right)
+        hz = 20000.0f;
+    else
+        hz = float(geo.xToFreq(p.x()));
+    setBandFreqClamped(s, hz);
+    redrawSelected();
+    emitEdit(s);
+}
+
+void Chartview::mouseReleaseEvent(QMouseEvent *)
+{
+    mousePressed = false;
+}
+
+void Chartview::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+    const int s = sharedSelection;
+    if (!isOwnBand(s))
+        return;
+    if (curve.gain[s] != 0.0f) {
+        savedGain[s] = curve.gain[s];
+        curve.gain[s] = 0.0f;
+    } else {
+        curve.gain[s] = savedGain[s];
+    }
+    redrawSelected();
+    emitEdit(s);
+}

@@ -1,0 +1,166 @@
+#pragma once
+// The EQ response chart: a dark plot of gain (+12..-24 dB) over a logarithmic
+// frequency axis (20 Hz..20 kHz) showing the summed response of up to 31
+// bands and two cut filters, with handles the user drags to edit them. Every
+// equaliser page loads its curve into a chart and receives each mouse edit as
+// a GEQ_Param.
+
+#include "eqresponse.h"
+#include "eqtypes.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QPixmap>
+#include <QPolygonF>
+#include <QRectF>
+#include <QVector>
+#include <QWidget>
+
+class QPainter;
+
+class Chartview : public QWidget {
+    Q_OBJECT
+public:
+    explicit Chartview(QWidget *parent = nullptr);
+
+    // Curve description.
+    void setParams(EqCurveParams params);
+    EqCurveParams params() const;
+
+    // The selection shared by every chart of the process: -1 none, 0..30 a
+    // band, 100 the low-cut handle, 200 the high-cut handle.
+    void setSelectedBand(int index);
+    static int selectedBand();
+
+    // Edits of the selected band; nothing unless a band is selected.
+    void setSelectedBandFreq(float hz);
+    void setSelectedBandGain(float db);
+    void setSelectedBandQ(float q);
+    void setBandShape(int band, int shape);
+
+    void setLowCutType(int type);
+    void setHighCutType(int type);
+    // Cut frequency edits act only while a cut handle (100..200) is selected.
+    void setCutFilterFreq(int which, float hz);
+    int setCutFilterSliderPos(int which, int position);
+    int cutFilterSliderPos(int which) const;
+
+    void setBypassed(bool on);
+    void setActive(bool on);
+    void setCutHandlesEnabled(bool on);
+    void setLowCutHandleVisible(bool on);
+    void setHighCutHandleVisible(bool on);
+
+    bool isActive() const { return active; }
+    bool isBypassed() const { return bypassed; }
+
+    // Read-only views for tests and benchmarks.
+    const ChartGeometry &geometryInfo() const { return geo; }
+    const QPixmap &frame() const { return framePixmap; }
+    const QVector<QPointF> &sumCurvePoints() const { return sumPoints; }
+    const QVector<QPointF> &bandCurvePoints() const { return bandPoints; }
+    QRectF bandHitRect(int band) const;
+    QRectF qRightHitRect(int band) const;
+    QRectF qLeftHitRect(int band) const;
+    QRectF cutHitRect(int which) const;
+    bool isQArrowActive() const { return qRightActive || qLeftActive; }
+    static QColor bandColor(int band);
+
+    // Redraw procedures (public so a benchmark can time them).
+    void redrawAll();
+    void redrawSelected();
+
+signals:
+    void valueChange(GEQ_Param param);
+    void RangeChange();
+    void selectChang(int index);
+    void sizeChange();
+
+private slots:
+    void timerPaintIcon();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    bool isOwnBand(int index) const;
+    void redraw();
+    void computeGeometry();
+    void drawGrid();
+    void setupCutSections(int type, int which);
+    void computeSumCurve();
+    void computeBandCurve(int band);
+    void rebuildBase();
+    void setCutFreqClamped(int which, float hz);
+    void setBandFreqClamped(int band, float hz);
+    int hitTest(const QPointF &point);
+    void growCandidateArea(const QRectF &r);
+    void emitEdit(int element);
+
+    void drawBandFill(QPainter &painter);
+    void drawSumCurve(QPainter &painter);
+    void drawBandHandle(QPainter &painter, int band, bool selected, int ringWidth);
+    void drawCutHandle(QPainter &painter, int which, bool selected, int ringWidth);
+    void drawArrow(const QPointF &from, const QPointF &to, QPainter &painter);
+    void drawReadout(QPainter &painter);
+    void drawBypassText(QPainter &painter);
+
+    QPixmap gridPixmap;
+    QPixmap basePixmap;
+    QPixmap framePixmap;
+    int bandMaxHz = 20000;
+    int bandMinHz = 20;
+    int highCutMinHz = 20;
+    int highCutMaxHz = 20000;
+    int lowCutMaxHz = 20000;
+    int lowCutMinHz = 20;
+    bool lowCutHandleVisible = true;
+    bool highCutHandleVisible = true;
+    // Gain remembered by a double-click, one per band; 0 dB until a band's
+    // first double-click.
+    float savedGain[EqMaxBands] = {};
+    float qAtPress = 0.0f;
+    QPoint pressPos;
+    QRectF bandRect[EqMaxBands];
+    QRectF qRightRect[EqMaxBands];
+    QRectF qLeftRect[EqMaxBands];
+    QRectF cutRect[2];
+    QRectF candidateArea;
+    bool bandGrabbed = false;
+    bool mousePressed = false;
+    bool bypassed = false;
+    bool active = true;
+    bool cutHandlesEnabled = true;
+    bool qRightActive = false;
+    bool qLeftActive = false;
+    QList<int> candidates;
+    QPointF readoutPos;
+    float widgetHeight = -1.0f;
+    float widgetWidth = -1.0f;
+    int labelFontSize = 8;
+    int dbLabelWidth = 20;
+    ChartGeometry geo;
+    EqResponse::CutState cuts;
+    QVector<QPointF> sumPoints;
+    QVector<QPointF> bandPoints;
+    QPolygonF curveRun;
+    EqCurveParams curve;
+
+    // The base holds the fills of every band but one selection; it is
+    // rebuilt when it no longer matches the picture it is meant to be.
+    bool baseValid = false;
+    int baseSelection = -1;
+
+    QFont gridFont;
+    QFont handleFont;
+    QFont readoutFont;
+    QFont bypassFont;
+
+    static int sharedSelection;
+};
