@@ -70,6 +70,7 @@ private slots:
 
     void emptyChartShowsGridOnly();
     void readoutAndBypassCaption();
+    void readoutTextAndWholeHertzHandle();
     void qArrowsTurnRedAfterExternalQ();
     void fillIsClippedAtTop();
     void fillsStayWholeWhenAnotherChartSelects();
@@ -350,6 +351,34 @@ void TestChartview::readoutAndBypassCaption()
     chart.setBypassed(true);
     QVERIFY(countBright(chart.frame().toImage(), centre) > before + 100);
     QCOMPARE(countBright(chart.frame().toImage(), readout), 0);
+}
+
+void TestChartview::readoutTextAndWholeHertzHandle()
+{
+    Chartview chart;
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    EqCurveParams c = spreadCurve(5);
+    c.freq[2] = 1000.9f;
+    c.gain[2] = -3.27f;
+    c.q[2] = 1.4f;
+    chart.setParams(c);
+    QCOMPARE(chart.readoutText(), QString());
+    chart.setSelectedBand(2);
+    QCOMPARE(chart.readoutText(), QStringLiteral("F:1000  G:-3.3  Q:1.4"));
+    chart.setSelectedBandGain(3.27f);
+    QCOMPARE(chart.readoutText(), QStringLiteral("F:1000  G:3.2  Q:1.4"));
+    chart.setSelectedBand(EqLowCutHandle);
+    QCOMPARE(chart.readoutText(), QStringLiteral("F:40"));
+    chart.setSelectedBand(EqHighCutHandle);
+    QCOMPARE(chart.readoutText(), QStringLiteral("F:16000"));
+    chart.setSelectedBand(9); // not a band of this chart
+    QCOMPARE(chart.readoutText(), QString());
+
+    // The handle sits at the whole hertz, the curve peaks at the exact one.
+    const ChartGeometry &g = chart.geometryInfo();
+    QCOMPARE(chart.bandHitRect(2).center().x(), double(int(g.freqToX(1000.0f))));
+    QCOMPARE(chart.params().freq[2], 1000.9f);
 }
 
 void TestChartview::qArrowsTurnRedAfterExternalQ()

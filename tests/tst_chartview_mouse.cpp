@@ -71,6 +71,7 @@ private slots:
     void overlappingHandlesCycle();
     void cutHandleWinsOverBand();
     void cutHandlesIgnoredWhenDisabled();
+    void hiddenCutHandleKeepsItsPlace();
     void qDragLimits_data();
     void qDragLimits();
     void draggedQIsRoundedToStep();
@@ -203,6 +204,20 @@ void TestChartviewMouse::cutHandlesIgnoredWhenDisabled()
     QCOMPARE(Chartview::selectedBand(), 1);
     QTest::mouseClick(chart.get(), Qt::LeftButton, {}, centreOf(chart->cutHitRect(1)));
     QCOMPARE(Chartview::selectedBand(), -1);
+}
+
+void TestChartviewMouse::hiddenCutHandleKeepsItsPlace()
+{
+    makeChart(fiveBands());
+    const QRectF drawn = chart->cutHitRect(1);
+    chart->setHighCutHandleVisible(false);
+    EqCurveParams c = chart->params();
+    c.highCutFreq = 5000.0f;
+    chart->setParams(c);
+    QCOMPARE(chart->cutHitRect(1), drawn);
+    // The hit test does not look at visibility.
+    QTest::mouseClick(chart.get(), Qt::LeftButton, {}, centreOf(drawn));
+    QCOMPARE(Chartview::selectedBand(), int(EqHighCutHandle));
 }
 
 void TestChartviewMouse::qDragLimits_data()

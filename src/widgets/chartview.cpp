@@ -648,24 +648,26 @@ void Chartview::drawCutHandle(QPainter &painter, int which, bool selected, int r
     cutRect[which] = QRectF(x - 10, y - 10, 20, 20);
 }
 
-void Chartview::drawReadout(QPainter &painter)
+QString Chartview::readoutText() const
 {
     const int s = sharedSelection;
-    if (s < 0)
+    if (isOwnBand(s))
+        return QStringLiteral("F:%1  G:%2  Q:%3")
+            .arg(truncHz(curve.freq[s]))
+            .arg(double(EqResponse::readoutGain(curve.gain[s])), 0, 'f', 1)
+            .arg(double(curve.q[s]), 0, 'f', 1);
+    if (s == EqLowCutHandle)
+        return QStringLiteral("F:%1").arg(truncHz(curve.lowCutFreq));
+    if (s == EqHighCutHandle)
+        return QStringLiteral("F:%1").arg(truncHz(curve.highCutFreq));
+    return QString();
+}
+
+void Chartview::drawReadout(QPainter &painter)
+{
+    const QString text = readoutText();
+    if (text.isEmpty())
         return;
-    QString text;
-    if (isOwnBand(s)) {
-        text = QStringLiteral("F:%1  G:%2  Q:%3")
-                   .arg(truncHz(curve.freq[s]))
-                   .arg(double(EqResponse::readoutGain(curve.gain[s])), 0, 'f', 1)
-                   .arg(double(curve.q[s]), 0, 'f', 1);
-    } else if (s == EqLowCutHandle) {
-        text = QStringLiteral("F:%1").arg(truncHz(curve.lowCutFreq));
-    } else if (s == EqHighCutHandle) {
-        text = QStringLiteral("F:%1").arg(truncHz(curve.highCutFreq));
-    } else {
-        return;
-    }
     readoutPos = QPointF(geo.plotX0 + Ln1_25 * geo.freqScale, geo.readoutY);
     painter.save();
     painter.setFont(readoutFont);

@@ -65,6 +65,8 @@ public:
     QRectF qLeftHitRect(int band) const;
     QRectF cutHitRect(int which) const;
     bool isQArrowActive() const { return qRightActive || qLeftActive; }
+    // The text of the selection's readout; empty when none is shown.
+    QString readoutText() const;
     static QColor bandColor(int band);
 
     // Redraw procedures (public so a benchmark can time them).
