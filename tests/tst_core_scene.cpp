@@ -416,8 +416,9 @@ private slots:
 
     void badFileIsRefusedAndNothingChanges_data()
     {
-        QTest::addColumn<int>("size");  // -1: no file at all
+        QTest::addColumn<int>("size");  // -1: no file at all, -2: a folder
         QTest::newRow("missing") << -1;
+        QTest::newRow("folder") << -2;
         QTest::newRow("empty") << 0;
         QTest::newRow("short") << 3261;
         QTest::newRow("long") << 3263;
@@ -433,14 +434,20 @@ private slots:
         SceneImageBuffer = QByteArray("pending");
         const QByteArray before = storeSnapshot();
         const QByteArray content(qMax(size, 0), char(0x33));
-        const QString path = size < 0 ? dir.filePath("none.dr") : writeBytes(dir, "bad.dr", content);
+        QString path = size == -1 ? dir.filePath("none.dr") : writeBytes(dir, "bad.dr", content);
+        if (size == -2) {
+            path = dir.filePath("folder.dr");
+            QVERIFY(QDir(dir.path()).mkdir("folder.dr"));
+        }
         QString error;
         QVERIFY(!AllData::readSceneFile(path, &error));
         QCOMPARE(error, QString::fromUtf8(AllData::DataErrorText));
         QCOMPARE(storeSnapshot(), before);
         QCOMPARE(SceneImageBuffer, QByteArray("pending"));
-        if (size < 0)
+        if (size == -1)
             QVERIFY(!QFile::exists(path));  // loading never creates a file
+        else if (size == -2)
+            QVERIFY(QFileInfo(path).isDir());
         else
             QCOMPARE(fileBytes(path), content);
     }
