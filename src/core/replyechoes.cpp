@@ -125,11 +125,6 @@ void ReplyDispatcher::echoDynamics(const QByteArray &p)
     if (p.size() < 2 + count)
         return refuse(p, "short");
     const int item = u8(p, 1);
-    static const int compWords[6] = {CW::CompThreshold, CW::CompRatio, CW::CompAttack,
-                                     CW::CompRelease, CW::CompOutGain, CW::CompKnee};
-    static const int limWords[6] = {OW::LimThreshold, OW::LimRatio, OW::LimAttack,
-                                    OW::LimRelease, OW::LimOutGain, OW::LimKnee};
-    static const int gateWords[4] = {CW::GateThreshold, CW::GateAttack, CW::GateHold, CW::GateRelease};
     if (ChannelRecord *c = channel(0, item, false)) {
         for (int i = 0; i < count; ++i)
             setWithPartner(c, item, code == 11 ? compWords[i] : gateWords[i], u8(p, 2 + i), true);

@@ -53,6 +53,15 @@ inline FxReturnRecord *expanderFx(int item)
         return nullptr;
     return Store::unitFxReturn(2, item);
 }
+// Word numbers of the compressor (echo 11 on an input), the limiter (echo 11 on an
+// output) and the gate (echo 13), in message order.
+constexpr int compWords[6] = {ChannelWord::CompThreshold, ChannelWord::CompRatio,   ChannelWord::CompAttack,
+                              ChannelWord::CompRelease,   ChannelWord::CompOutGain, ChannelWord::CompKnee};
+constexpr int limWords[6] = {OutputWord::LimThreshold, OutputWord::LimRatio,   OutputWord::LimAttack,
+                             OutputWord::LimRelease,   OutputWord::LimOutGain, OutputWord::LimKnee};
+constexpr int gateWords[4] = {ChannelWord::GateThreshold, ChannelWord::GateAttack, ChannelWord::GateHold,
+                              ChannelWord::GateRelease};
+
 inline bool isUnitColumn(int item) { return item >= 0 && item <= unitLastOutputItem && item < UnitBlock::UnitItems; }
 
 // Parameter rows that write one value (or one 16-bit frequency) into one field per

@@ -157,11 +157,6 @@ void ReplyDispatcher::unitEcho(int unit, const QByteArray &q)
         const int count = code == 11 ? 6 : 4;
         if (q.size() < 2 + count)
             return shortMessage(q);
-        static const int compWords[6] = {CW::CompThreshold, CW::CompRatio, CW::CompAttack,
-                                         CW::CompRelease, CW::CompOutGain, CW::CompKnee};
-        static const int limWords[6] = {OW::LimThreshold, OW::LimRatio, OW::LimAttack,
-                                        OW::LimRelease, OW::LimOutGain, OW::LimKnee};
-        static const int gateWords[4] = {CW::GateThreshold, CW::GateAttack, CW::GateHold, CW::GateRelease};
         const int item = u8(q, 1);
         if (ChannelRecord *c = Store::unitChannel(unit, item)) {
             for (int i = 0; i < count; ++i)
