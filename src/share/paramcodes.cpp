@@ -210,7 +210,7 @@ Payload fxParam(const Context &c)
 {
     const FxReturnRecord *fx = effectReturn(c);
     // Parameter `value` is the byte after the block's on switch, counted from 0.
-    if (!fx || !isBlock(c.sub) || c.value < 0 || c.value + 1 >= FxByte::blockByteCount[c.sub])
+    if (!fx || !isBlock(c.sub) || c.value < 0 || c.value >= FxByte::blockByteCount[c.sub] - 1)
         return fail();
     QByteArray b = head(ParamId::FxParam, c.channel);
     put(b, c.sub);

@@ -186,6 +186,8 @@ bool isOutputItem(int item) { return item >= auxItem[0] && item <= mainItem; }
 bool isFeedbackItem(int item) { return item >= fb1Item && item <= fb2Item; }
 int dcaIndex(int item)
 {
+    if (item < dcaItem[0])
+        return -1;  // compare first: the difference of two far-apart ints overflows
     int k = item - dcaItem[0];
     return (k >= 0 && k < StoreSize::Dcas) ? k : -1;
 }
