@@ -3,9 +3,12 @@
 
 #include "crashhandler.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+
+#include <cstring>
 
 #include <windows.h>
 #include <dbghelp.h>
@@ -69,7 +72,7 @@ std::size_t fileName(char *out, std::size_t size, long long utcSeconds, long off
         + ".Kv";
     if (!out || size < std::size_t(name.size()) + 1)
         return 0;
-    memcpy(out, name.constData(), std::size_t(name.size()) + 1);
+    std::memcpy(out, name.constData(), std::size_t(name.size()) + 1);
     return std::size_t(name.size());
 }
 }  // namespace CrashDump
