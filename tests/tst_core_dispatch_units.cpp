@@ -300,6 +300,25 @@ private slots:
         }
     }
 
+    // A dump cut short is not applied, so the unit must not count as loaded:
+    // entering it again has to ask for its data.
+    void shortDumpLeavesTheUnitNotLoaded()
+    {
+        const QByteArray dump = AllData::buildExpanderDump(1);
+        d->setShownPage(Page::UnitASelect);
+        for (const QByteArray &head : {hex("e201f200"), hex("f2e201")}) {
+            rec->clear();
+            d->dispatch(head + dump.left(dump.size() - 1));
+            QVERIFY(d->unitNotLoaded(1));
+            QCOMPARE(rec->count("unitRefreshAll:1"), 0);
+            verifyReleased(*rec);
+        }
+        // K20 has no unit layout: its dump is taken unread and the unit counts as loaded.
+        resetStore(Store::K20);
+        d->dispatch(hex("e201f200") + QByteArray(100, 1));
+        QVERIFY(!d->unitNotLoaded(1));
+    }
+
     void consoleCarriedDumpOfAnotherUnit()
     {
         d->dispatch(hex("f2e203") + QByteArray(2753, 1));

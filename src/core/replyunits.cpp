@@ -34,6 +34,18 @@ void shortMessage(const QByteArray &q)
 {
     VLOG(QStringLiteral("unit message too short: ") + hex(q));
 }
+// A dump too short for the model's layout is not applied; the unit then still
+// counts as not loaded, so entering it asks for its data again. (K20 has no unit
+// layout: its dump is accepted unread, as before.)
+bool dumpApplied(const QByteArray &dump)
+{
+    const int need = AllData::expanderDumpSize();
+    if (need > 0 && dump.size() < need) {
+        VLOG(QStringLiteral("unit dump of %1 bytes not applied").arg(dump.size()));
+        return false;
+    }
+    return true;
+}
 bool isUnitInput16(int item) { return item >= unitInputItem && item < unitDigitalItem; }
 }  // namespace
 
@@ -48,8 +60,10 @@ void ReplyDispatcher::unitMessage(const QByteArray &p)
         const QByteArray q = p.mid(2);
         if (!q.isEmpty() && static_cast<uint8_t>(q.at(0)) == 0xF2) {
             if (q.size() >= 2 && u8(q, 1) == 0x00) {
-                AllData::decodeExpanderDump(q.mid(2), static_cast<qint8>(unit));
-                unitDumpLoaded(unit);
+                const QByteArray dump = q.mid(2);
+                AllData::decodeExpanderDump(dump, static_cast<qint8>(unit));
+                if (dumpApplied(dump))
+                    unitDumpLoaded(unit);
             } else if (q.size() >= 2 && u8(q, 1) == 0x01) {
                 unitFaderBlock(unit, q);
             }
@@ -81,8 +95,9 @@ void ReplyDispatcher::consoleUnitDump(const QByteArray &p)
     sendTransferComplete();
     if (p.size() >= 3) {
         const int unit = u8(p, 2);
-        AllData::decodeExpanderDump(p.mid(3), static_cast<qint8>(unit));
-        if (unit == 1 || unit == 2)
+        const QByteArray dump = p.mid(3);
+        AllData::decodeExpanderDump(dump, static_cast<qint8>(unit));
+        if ((unit == 1 || unit == 2) && dumpApplied(dump))
             unitDumpLoaded(unit);
     }
     emit hideLabel();
