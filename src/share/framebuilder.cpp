@@ -14,8 +14,11 @@ struct Dispatch {
     Dispatch()
     {
         for (CodeTable t : {parameterCodes(), blockCodes(), systemCodes()})
-            for (int i = 0; i < t.count; ++i)
-                byCode[t.entries[i].code - BuildCode::First] = &t.entries[i];
+            for (int i = 0; i < t.count; ++i) {
+                const CodeEntry *&slot = byCode[t.entries[i].code - BuildCode::First];
+                Q_ASSERT(!slot);  // one handler per code
+                slot = &t.entries[i];
+            }
     }
     const CodeEntry *find(int code) const
     {
