@@ -1,26 +1,86 @@
-#include <QCoreApplication>
-#include <QCommandLineParser>
-#include <QHostAddress>
-#include <QTcpServer>
-#include <cstdio>
+// console-sim: the console's side of the link, on 127.0.0.1 or a pseudo-terminal.
+#include "debuglog.h"
+#include "simconsole.h"
+#include "simlog.h"
+#include "simoptions.h"
+#include "simtransport.h"
 
-// Skeleton: listens on 127.0.0.1 so the program has a peer to reach.
+#include <QCoreApplication>
+#include <cstdio>
+#include <memory>
+
+using namespace consolesim;
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Console simulator (loopback only)"));
-    parser.addHelpOption();
-    QCommandLineOption port(QStringLiteral("port"), QStringLiteral("TCP port on 127.0.0.1"), QStringLiteral("port"),
-                            QStringLiteral("8080"));
-    parser.addOption(port);
-    parser.process(app);
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost, quint16(parser.value(port).toUInt()))) {
-        std::fprintf(stderr, "console-sim: cannot listen: %s\n", qPrintable(server.errorString()));
+    QCoreApplication::setApplicationName(QStringLiteral("console-sim"));
+
+    SimOptions options;
+    QString message;
+    bool exitNow = false;
+    if (!parseOptions(QCoreApplication::arguments(), &options, &message, &exitNow)) {
+        std::fprintf(stderr, "console-sim: %s\n(see --help)\n", qPrintable(message));
+        return 2;
+    }
+    if (exitNow) {
+        std::fputs(message.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    DebugLog::setEnabled(options.verbose);
+
+    SimLog log;
+    if (!options.logFile.isEmpty()) {
+        QString why;
+        if (!log.open(options.logFile, &why)) {
+            std::fprintf(stderr, "console-sim: cannot write the log %s: %s\n", qPrintable(options.logFile), qPrintable(why));
+            return 1;
+        }
+    }
+
+    SimConsole console(options, &log);
+    QString error;
+    if (!console.start(&error)) {
+        std::fprintf(stderr, "console-sim: %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("console-sim listening on 127.0.0.1:%u\n", unsigned(server.serverPort()));
+
+    std::unique_ptr<SimTransport> transport;
+    PtyTransport *pty = nullptr;
+    if (options.pty) {
+        pty = new PtyTransport;
+        transport.reset(pty);
+    } else {
+        transport.reset(new TcpTransport(options.port));
+    }
+    if (!transport->open(&error)) {
+        std::fprintf(stderr, "console-sim: cannot listen: %s\n", qPrintable(error));
+        return 1;
+    }
+
+    QObject::connect(transport.get(), &SimTransport::bytesIn, &console, &SimConsole::receive);
+    QObject::connect(transport.get(), &SimTransport::peerConnected, &console,
+                     [&console](bool serial, const QString &peer) { console.peerConnected(serial, peer); });
+    QObject::connect(transport.get(), &SimTransport::peerDisconnected, &console, &SimConsole::peerDisconnected);
+    QObject::connect(&console, &SimConsole::bytesOut, transport.get(), &SimTransport::write);
+    // Cut and close after the frame being handled is done with.
+    QObject::connect(&console, &SimConsole::cutRequested, transport.get(), &SimTransport::cut, Qt::QueuedConnection);
+    QObject::connect(&console, &SimConsole::closeRequested, transport.get(), &SimTransport::closePeer,
+                     Qt::QueuedConnection);
+    QObject::connect(transport.get(), &SimTransport::finished, &app, [] {
+        std::fprintf(stderr, "console-sim: line hung up\n");
+        QCoreApplication::quit();
+    });
+
+    log.note(QStringLiteral("%1 generation %2, units%3%4, listening on %5")
+                 .arg(SimOptions::modelName(options.model))
+                 .arg(options.generation)
+                 .arg(options.unitA ? QStringLiteral(" A") : QString())
+                 .arg(options.unitB ? QStringLiteral(" B") : (options.unitA ? QString() : QStringLiteral(" none")))
+                 .arg(transport->address()));
+    std::printf("console-sim listening on %s\n", qPrintable(transport->address()));
     std::fflush(stdout);
+    if (pty)
+        pty->announce();
     return app.exec();
 }
