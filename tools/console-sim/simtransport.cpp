@@ -78,7 +78,14 @@ void TcpTransport::write(const QByteArray &bytes)
         peer_->write(bytes);
 }
 
-void TcpTransport::cut() { dropPeer(true); }
+// The frame that triggers the cut still goes out: an abort would throw away
+// what is buffered and make the peer's stack discard what it has not read.
+void TcpTransport::cut()
+{
+    if (peer_)
+        peer_->flush();
+    dropPeer(false);
+}
 
 void TcpTransport::closePeer() { dropPeer(false); }
 
