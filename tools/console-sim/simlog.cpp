@@ -158,6 +158,8 @@ bool SimLog::open(const QString &path, QString *error)
 
 void SimLog::write(const QString &text)
 {
+    if (!keep_ && !file_.isOpen())
+        return;
     const QString line = QString::number(clock_.elapsed()) + QLatin1Char(' ') + text;
     if (keep_)
         lines_.append(line);

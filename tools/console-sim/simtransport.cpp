@@ -91,6 +91,10 @@ void TcpTransport::closePeer() { dropPeer(false); }
 
 // ---- Pseudo-terminal -----------------------------------------------------------
 
+namespace {
+constexpr int MaxPending = 64 * 1024;
+}
+
 PtyTransport::PtyTransport(QObject *parent) : SimTransport(parent) {}
 
 PtyTransport::~PtyTransport()
@@ -149,6 +153,10 @@ void PtyTransport::readMaster()
 void PtyTransport::write(const QByteArray &bytes)
 {
     if (master_ < 0)
+        return;
+    // Nobody reads a line the program has closed: beyond a bound the bytes are
+    // lost, as they would be on a real serial line, instead of piling up here.
+    if (pending_.size() + bytes.size() > MaxPending)
         return;
     pending_.append(bytes);
     flushPending();
