@@ -1,0 +1,78 @@
+// The console's full-state dump (the body of F2 00), for every model.
+//
+// Input: a model byte, a flags byte (bit 0: start from zeroed tables instead of
+// the defaults), then the dump.
+//
+// Invariants after any dump:
+// - every link partner names another input row or is 100, every auto-mixer
+//   slot a mono input or 100, every field the parser uses as an index is in range;
+// - no item-number global, no expander unit and nothing outside the dump's
+//   fields changes;
+// - cutting the dump item by item ends, and each item is a piece of the dump;
+// - the store's dump is a fixed point: loading what was built from the store
+//   builds the same dump again (nothing was stored that the dump cannot carry).
+#include "fuzzcommon.h"
+
+#include <cstring>
+
+namespace {
+QByteArray unitBytes() { return QByteArray(reinterpret_cast<const char *>(unitTables), sizeof unitTables); }
+}
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    Fuzz::initProcess();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Fuzz::Head in(data, size);
+    const int model = in.byte() % 3;
+    const int flags = in.byte();
+    Fuzz::resetStore(model);
+    if (flags & 1) {
+        Store::reset();
+        Store::setModel(model);
+        for (ChannelRecord &c : channelTable)
+            c[ChannelWord::LinkPartner] = DumpLayout::NotLinked;
+        for (int &s : autoMixSlots)
+            s = DumpLayout::EmptySlot;
+    }
+    const QByteArray dump = in.rest();
+    const QVector<int> items = Fuzz::Snapshot::itemNumberGlobals();
+    const QByteArray units = unitBytes();
+    const QByteArray dcaBefore(reinterpret_cast<const char *>(dcaTable), sizeof dcaTable);
+
+    // Cutting item by item: each cut shortens the rest and is a piece of it.
+    QByteArray rest = dump;
+    for (int guard = 0; !rest.isEmpty(); ++guard) {
+        const int before = rest.size();
+        const QByteArray item = DumpCodec::cutDumpItem(rest);
+        FUZZ_CHECK(rest.size() < before || rest.isEmpty(), "cutDumpItem made no progress");
+        FUZZ_CHECK(item.isEmpty() || dump.contains(item), "cutDumpItem returned bytes not in the dump");
+        FUZZ_CHECK(guard <= dump.size(), "cutDumpItem does not end");
+    }
+
+    DumpCodec::loadFullDump(dump);
+    Fuzz::checkItemNumbers(items, "loadFullDump");
+    Fuzz::checkLinkPartners("loadFullDump");
+    Fuzz::checkAutoMixSlots("loadFullDump");
+    Fuzz::checkConsoleChoices("loadFullDump");
+    FUZZ_CHECK(unitBytes() == units, "loadFullDump wrote into an expander unit");
+    FUZZ_CHECK(modelIndex == model, "model changed");
+
+    // A DCA's member bytes past the model's last item are not part of the dump.
+    const int nItems = DumpLayout::counts().nItems;
+    for (int d = 0; d < StoreSize::Dcas; ++d)
+        for (int k = DcaByte::Member + nItems; k < DcaByte::Count; ++k)
+            FUZZ_CHECK(dcaTable[d].b[k] == uint8_t(dcaBefore.at(d * DcaByte::Count + k)),
+                       "DCA %d byte %d changed outside the model's items", d, k);
+
+    const QByteArray built = DumpCodec::buildFullDump();
+    DumpCodec::loadFullDump(built);
+    const QByteArray again = DumpCodec::buildFullDump();
+    FUZZ_CHECK(built == again, "the store's dump is no fixed point (first difference at %d of %d)",
+               Fuzz::firstDifference(built, again), int(built.size()));
+    return 0;
+}
