@@ -293,18 +293,29 @@ void TestMeters::repaintsOnlyWhatChanged()
     QCoreApplication::processEvents();
     QCOMPARE(watch.paints, 0);
 
-    m.setLeftValue(60);
-    m.setRightValue(62);
+    m.setLeftValue(60);  // the next repaint shows the new caption as well
     QCoreApplication::processEvents();
-    QCOMPARE(watch.paints, 1);  // deferred: one paint for both
-    // Only the bars' band between the old and new edge, not the caption.
-    const QRect painted = watch.last.boundingRect();
-    QVERIFY2(painted.height() < m.height() / 2, qPrintable(QString::number(painted.height())));
-    QVERIFY(painted.bottom() < m.height() * 465 / 540);
+    QCOMPARE(watch.paints, 1);
+    QCOMPARE(watch.last.boundingRect(), m.rect());
 
     watch.paints = 0;
-    m.setLeftValue(60);  // unchanged values
-    m.setRightValue(62.0);
+    m.setLeftValue(62);
+    m.setRightValue(3);
+    QCoreApplication::processEvents();
+    QCOMPARE(watch.paints, 1);  // deferred: one paint for both
+    // Only the bars' bands around the old and new edges, never the caption.
+    const QRect all = watch.last.boundingRect();
+    QVERIFY(all.bottom() < m.height() * 465 / 540);
+    QVERIFY(all.height() < m.height() * 445 / 540);
+    int leftBand = 0;
+    for (const QRect &r : watch.last)
+        if (r.left() < m.width() / 2)
+            leftBand = qMax(leftBand, r.height());
+    QVERIFY2(leftBand < m.height() / 4, qPrintable(QString::number(leftBand)));  // a small move: a small band
+
+    watch.paints = 0;
+    m.setLeftValue(62);  // unchanged values
+    m.setRightValue(3.0);
     QCoreApplication::processEvents();
     QCOMPARE(watch.paints, 0);
     m.setLeftValue(500);

@@ -98,6 +98,7 @@ private slots:
     void setLevelValueReadsStore_data() { form_data(); }
     void setLevelValueReadsStore();
     void levelsAreClamped();
+    void metersDrawnInsideTheStrip();
     void unitTablesAndHiddenMeter();
 };
 
@@ -335,6 +336,30 @@ void TestTitelAllLevel::levelsAreClamped()
     QCOMPARE(strip.meterForItem(35)->leftValue(), 90.0);
     QCOMPARE(strip.meterForItem(35)->rightValue(), 30.0);
     QVERIFY(!strip.meterForItem(41));
+}
+
+void TestTitelAllLevel::metersDrawnInsideTheStrip()
+{
+    // A meter painted as part of the strip (the window, a grab) looks as it
+    // does alone: every layer lands at the meter's place.
+    K32_TitelAllLevel strip;
+    strip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&strip));
+    channelTable[20][ChannelWord::MeterLeft] = 70;
+    strip.setLevelValue();
+    VumeterBase *meter = strip.meterForItem(20);
+    const QImage alone = meter->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = strip.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = meter->mapTo(&strip, QPoint(0, 0));
+    int differing = 0;
+    // The bar area, where the meter is opaque.
+    for (int y = meter->height() * 20 / 540; y < meter->height() * 455 / 540; ++y)
+        for (int x = meter->width() * 25 / 100; x < meter->width() * 75 / 100; ++x) {
+            const QColor a = alone.pixelColor(x, y), b = whole.pixelColor(at + QPoint(x, y));
+            if (qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 12)
+                ++differing;
+        }
+    QCOMPARE(differing, 0);
 }
 
 void TestTitelAllLevel::unitTablesAndHiddenMeter()

@@ -80,22 +80,51 @@ void VumeterBase::storeBarValue(int bar, double value)
     const double after = litHeightOf(bar);
     if (before == after)
         return;
-    // Only the band between the old and the new level edge changes on screen.
+    // A caption set since the last paint shows with this repaint, as it would
+    // with a full one.
+    if (!m_layersValid) {
+        update();
+        return;
+    }
+    // Only the part of the bar between the old and the new level edge changes
+    // on screen. The band is widened to whole eighths of the bar, so that the
+    // dirty rectangles of a strip's meters share a few edges and the window's
+    // dirty region stays simple however many meters change.
     const QRect &body = m_look.body[bar];
-    const double bottom = body.y() + body.height();
-    const double top = bottom - qMax(before, after);
-    const double low = bottom - qMin(before, after);
-    update(deviceRect(QRectF(body.x(), top, qMax(body.width(), m_look.coverWidth), low - top)));
+    const double step = body.height() / 8.0;
+    const double top = std::floor((body.height() - qMax(before, after)) / step) * step;
+    const double bottom = std::ceil((body.height() - qMin(before, after)) / step) * step;
+    update(deviceRect(QRectF(body.x(), body.y() + top, qMax(body.width(), m_look.coverWidth), bottom - top)));
 }
 
-void VumeterBase::setColorBg(const QColor &color) { m_colorBg = color; update(); }
+void VumeterBase::setColorBg(const QColor &color)
+{
+    m_colorBg = color;
+    m_layersValid = false;
+    update();
+}
 void VumeterBase::setColorValue(const QColor &color) { m_colorValue = color; update(); }
-void VumeterBase::setColorHigh(const QColor &color) { m_colorHigh = color; update(); }
-void VumeterBase::setColorLow(const QColor &color) { m_colorLow = color; update(); }
+void VumeterBase::setColorHigh(const QColor &color)
+{
+    m_colorHigh = color;
+    m_layersValid = false;
+    update();
+}
+void VumeterBase::setColorLow(const QColor &color)
+{
+    m_colorLow = color;
+    m_layersValid = false;
+    update();
+}
 void VumeterBase::setValueDim(int dim) { m_valueDim = dim; update(); }
 void VumeterBase::setLeftValue(double value) { storeBarValue(0, value); }
 void VumeterBase::setRightValue(double value) { storeBarValue(1, value); }
-void VumeterBase::setText(const QString &text) { m_text = text; }
+void VumeterBase::setText(const QString &text)
+{
+    // No repaint: the new caption shows at the next paint.
+    m_text = text;
+    m_layersValid = false;
+}
 
 void VumeterBase::setMinValue(double value)
 {
@@ -119,14 +148,30 @@ void VumeterBase::setMaxValue(double value)
     update();
 }
 
-void VumeterBase::paintEvent(QPaintEvent *event)
+namespace {
+QLinearGradient barGradient(int end, const QColor &high, const QColor &mid, const QColor &low)
+{
+    QLinearGradient bar(50, 0, 50, end);
+    bar.setSpread(QGradient::PadSpread);
+    bar.setColorAt(0, high);
+    bar.setColorAt(0.3, mid);
+    bar.setColorAt(0.5, low);
+    bar.setColorAt(1.0, low);
+    return bar;
+}
+
+void toLogical(QPainter &painter)
+{
+    painter.setWindow(0, 0, VumeterBase::LogicalWidth, VumeterBase::LogicalHeight);
+    painter.setRenderHint(QPainter::Antialiasing);
+}
+}  // namespace
+
+void VumeterBase::paintUnderLayer(QPainter &painter) const
 {
     const VumeterLook &look = m_look;
-    QPainter painter(this);
-    painter.setWindow(0, 0, LogicalWidth, LogicalHeight);
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    // Frame and caption.
+    toLogical(painter);
+    // Frame.
     painter.setPen(QPen(m_colorBg, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QLinearGradient face(85, 250, 95, 250);
     face.setSpread(QGradient::PadSpread);
@@ -134,45 +179,96 @@ void VumeterBase::paintEvent(QPaintEvent *event)
     face.setColorAt(1, m_colorBg);
     painter.setBrush(face);
     painter.drawRoundedRect(QRectF(10, 5, 80, 530), look.faceRoundness, look.faceRoundness, Qt::RelativeSize);
-
-    // Text through a scaled window is costly; skip it when only a bar changed.
-    if (look.caption && event->region().intersects(deviceRect(look.captionRect))) {
+    // Caption.
+    if (look.caption) {
         painter.setPen(QPen(m_colorText, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.setFont(captionFont(look.captionPointSize));
         painter.drawText(look.captionRect, Qt::AlignCenter, m_text);
     }
-
-    // Bars: the gradient body, then the cover over the unlit part.
-    QLinearGradient bar(50, 0, 50, look.gradientEnd);
-    bar.setSpread(QGradient::PadSpread);
-    bar.setColorAt(0, m_colorHigh);
-    bar.setColorAt(0.3, m_colorMid);
-    bar.setColorAt(0.5, m_colorLow);
-    bar.setColorAt(1.0, m_colorLow);
+    // Bar bodies in the painter's default pen.
     painter.setPen(QPen());
+    painter.setBrush(barGradient(look.gradientEnd, m_colorHigh, m_colorMid, m_colorLow));
+    for (int b = 0; b < look.bars; ++b) {
+        if (look.barRoundness > 0)
+            painter.drawRoundedRect(look.body[b], look.barRoundness, look.barRoundness, Qt::RelativeSize);
+        else
+            painter.drawRect(look.body[b]);
+    }
+}
+
+void VumeterBase::paintOverLayer(QPainter &painter) const
+{
+    const VumeterLook &look = m_look;
+    toLogical(painter);
+    painter.setPen(QPen(QColor(20, 20, 20), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    for (int k = 2; k <= 15; ++k) {
+        const int y = 500 - (89 * k) / 3;
+        for (int b = 0; b < look.bars; ++b)
+            painter.drawLine(look.segmentX[b][0], y, look.segmentX[b][1], y);
+    }
+}
+
+void VumeterBase::updateLayers()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    if (m_layersValid && m_under.size() == pixels)
+        return;
+    auto layer = [&](QPixmap &pm, void (VumeterBase::*paint)(QPainter &) const) {
+        pm = QPixmap(pixels);
+        pm.setDevicePixelRatio(dpr);
+        pm.fill(Qt::transparent);
+        QPainter painter(&pm);
+        (this->*paint)(painter);
+    };
+    layer(m_under, &VumeterBase::paintUnderLayer);
+    if (m_look.segments)
+        layer(m_over, &VumeterBase::paintOverLayer);
+    m_layersValid = true;
+}
+
+namespace {
+// The outline QPainter::drawRect gives in the default pen (black, width 1),
+// drawn as four fills with square corners: far cheaper than a stroke under
+// the scaled window, and the same but for sub-pixel corners.
+void outline(QPainter &painter, const QRectF &r)
+{
+    const QColor black(0, 0, 0);
+    painter.fillRect(QRectF(r.left() - 0.5, r.top() - 0.5, r.width() + 1, 1), black);
+    painter.fillRect(QRectF(r.left() - 0.5, r.bottom() - 0.5, r.width() + 1, 1), black);
+    if (r.height() > 1) {
+        painter.fillRect(QRectF(r.left() - 0.5, r.top() + 0.5, 1, r.height() - 1), black);
+        painter.fillRect(QRectF(r.right() - 0.5, r.top() + 0.5, 1, r.height() - 1), black);
+    }
+}
+}  // namespace
+
+void VumeterBase::paintEvent(QPaintEvent *)
+{
+    const VumeterLook &look = m_look;
+    updateLayers();
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_under);
+    // save/restore rather than a reset: when the widget is rendered into its
+    // parent (grab, render) the painter's transform carries the offset.
+    painter.save();
+    toLogical(painter);
+    // The covers over the unlit part of each bar, in the default pen.
     for (int b = 0; b < look.bars; ++b) {
         const QRect &body = look.body[b];
         const double value = b == 0 ? m_leftValue : m_rightValue;
         const double coverHeight = body.height() - litHeight(value, m_minValue, m_maxValue, body.height());
         const QRectF cover(body.x(), body.y(), look.coverWidth, coverHeight);
-        painter.setBrush(bar);
-        if (look.barRoundness > 0)
-            painter.drawRoundedRect(body, look.barRoundness, look.barRoundness, Qt::RelativeSize);
-        else
-            painter.drawRect(body);
-        painter.setBrush(look.cover);
-        if (look.barRoundness > 0)
+        if (look.barRoundness > 0) {
+            painter.setPen(QPen());
+            painter.setBrush(look.cover);
             painter.drawRoundedRect(cover, look.barRoundness, look.barRoundness, Qt::RelativeSize);
-        else
-            painter.drawRect(cover);
-    }
-
-    if (look.segments) {
-        painter.setPen(QPen(QColor(20, 20, 20), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        for (int k = 2; k <= 15; ++k) {
-            const int y = 500 - (89 * k) / 3;
-            for (int b = 0; b < look.bars; ++b)
-                painter.drawLine(look.segmentX[b][0], y, look.segmentX[b][1], y);
+        } else {
+            painter.fillRect(cover, look.cover);
+            outline(painter, cover);
         }
     }
+    painter.restore();
+    if (look.segments)
+        painter.drawPixmap(0, 0, m_over);
 }

@@ -5,6 +5,7 @@
 // Painting uses a fixed 100 x 540 logical window stretched over the widget.
 
 #include <QColor>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -78,6 +79,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void updateLayers();
+    void paintUnderLayer(QPainter &painter) const;
+    void paintOverLayer(QPainter &painter) const;
     double clamped(double value) const;
     void storeBarValue(int bar, double value);
     QRect deviceRect(const QRectF &logical) const;
@@ -95,4 +99,10 @@ private:
     QColor m_colorLow = QColor(80, 255, 0);
     QColor m_colorText = QColor(210, 210, 210);
     QString m_text;
+    // Only the covers move with the levels. What lies under them (frame,
+    // caption, bar bodies) and over them (segment lines) changes only with
+    // size, colours or caption, so it is drawn once into these pixmaps.
+    QPixmap m_under;
+    QPixmap m_over;
+    bool m_layersValid = false;
 };
