@@ -1,0 +1,3 @@
+#include "copyview.h"
+
+Copyview::Copyview(QWidget *parent) : QDialog(parent) { setObjectName(QStringLiteral("Copyview")); }

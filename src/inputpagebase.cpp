@@ -1,0 +1,707 @@
+// Input page machinery: construction, loading an item, switch looks,
+// re-labelling and section navigation. Edits and chart operations are in
+// inputpagebase_edits.cpp, console echoes in inputpagebase_echoes.cpp.
+#include "inputpagebase.h"
+
+#include "alldata.h"
+#include "bridge_a.h"
+#include "bridge_b.h"
+#include "chartview.h"
+#include "dcombobox.h"
+#include "ddoublespinbox.h"
+#include "debuglog.h"
+#include "dlistview.h"
+#include "dslider.h"
+#include "inputsheets.h"
+#include "itemdelegate.h"
+#include "stylesheets.h"
+#include "uiservices.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDoubleValidator>
+#include <QEvent>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalMapper>
+
+namespace {
+constexpr char AuxSuffix[] = "123456789ABC";
+
+QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
+
+QByteArray indexed(const char *pattern, int n)
+{
+    return QByteArray(pattern).replace('#', QByteArray(1, char('0' + n)));
+}
+
+QByteArray auxName(const char *pattern, int row)
+{
+    return QByteArray(pattern).replace('#', QByteArray(1, AuxSuffix[row]));
+}
+
+// Captions of AUX rows 5..12 per model (K32, K24, K20); nullptr hides the row.
+const char *const auxCaptions[3][8] = {
+    {QT_TRANSLATE_NOOP("QLabel", "辅助5："), QT_TRANSLATE_NOOP("QLabel", "辅助6："),
+     QT_TRANSLATE_NOOP("QLabel", "辅助7："), QT_TRANSLATE_NOOP("QLabel", "辅助8："),
+     QT_TRANSLATE_NOOP("QLabel", "辅助9："), QT_TRANSLATE_NOOP("QLabel", "辅助10："),
+     QT_TRANSLATE_NOOP("QLabel", "辅助11/12："), QT_TRANSLATE_NOOP("QLabel", "辅助13/14：")},
+    {QT_TRANSLATE_NOOP("QLabel", "辅助5/6："), QT_TRANSLATE_NOOP("QLabel", "辅助7/8："),
+     QT_TRANSLATE_NOOP("QLabel", "辅助9/10："), QT_TRANSLATE_NOOP("QLabel", "辅助11/12："),
+     QT_TRANSLATE_NOOP("QLabel", "辅助13/14："), nullptr, nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("QLabel", "辅助5："), QT_TRANSLATE_NOOP("QLabel", "辅助6："),
+     QT_TRANSLATE_NOOP("QLabel", "辅助7："), QT_TRANSLATE_NOOP("QLabel", "辅助8："),
+     QT_TRANSLATE_NOOP("QLabel", "辅助9："), QT_TRANSLATE_NOOP("QLabel", "辅助10："),
+     QT_TRANSLATE_NOOP("QLabel", "辅助11："), QT_TRANSLATE_NOOP("QLabel", "辅助12：")},
+};
+
+int validCutType(int type) { return (type >= CutBypass && type <= CutLinkwitz24) ? type : CutBypass; }
+}  // namespace
+
+InputPageBase::InputPageBase(Chartview *chartView, Profile profile, QWidget *parent)
+    : QWidget(parent), chart(chartView), m_profile(std::move(profile))
+{
+}
+
+InputPageBase::~InputPageBase() = default;
+
+bool InputPageBase::acceptsItem(int item) const
+{
+    switch (m_profile.range) {
+    case ItemRange::Mono:
+        return Store::isMonoItem(item);
+    case ItemRange::Stereo:
+        return item >= stereo1Item && item <= stereo2Item;
+    case ItemRange::Digital:
+        return item == digitalItem;
+    }
+    return false;
+}
+
+ChannelRecord *InputPageBase::record() const
+{
+    return acceptsItem(m_shownItem) ? Store::channel(m_shownItem) : nullptr;
+}
+
+int InputPageBase::word(int w) const
+{
+    const ChannelRecord *rec = record();
+    return rec ? rec->get(w) : 0;
+}
+
+ChannelRecord *InputPageBase::partnerRecord() const
+{
+    if (!m_profile.mirrorsPartner)
+        return nullptr;
+    const ChannelRecord *rec = record();
+    if (!rec)
+        return nullptr;
+    const int partner = rec->get(ChannelWord::LinkPartner);
+    // The partner word comes from the console: anything but another mono
+    // input means "no partner we may write to".
+    if (partner == 100 || !Store::isMonoItem(partner) || partner == m_shownItem)
+        return nullptr;
+    return Store::channel(partner);
+}
+
+void InputPageBase::followPartner(std::initializer_list<int> words)
+{
+    ChannelRecord *rec = record();
+    ChannelRecord *partner = partnerRecord();
+    if (!rec || !partner)
+        return;
+    for (int w : words)
+        (*partner)[w] = (*rec)[w];
+}
+
+void InputPageBase::send(int code, int sub)
+{
+    const BuiltFrame built = AllData::buildFrame(code, m_shownItem, sub, -1);
+    if (!built.isEmpty())
+        emit CommunicationWrite(built.check, built.frame);
+}
+
+const InputPageBase::SwitchSpec *InputPageBase::switchSpec(int id) const
+{
+    for (const SwitchSpec &s : m_profile.switches)
+        if (s.id == id)
+            return &s;
+    return nullptr;
+}
+
+QAbstractButton *InputPageBase::switchButton(const SwitchSpec &spec) const
+{
+    return spec.button ? findChild<QAbstractButton *>(QLatin1String(spec.button)) : nullptr;
+}
+
+// ---- Construction ------------------------------------------------------------
+
+template <typename T>
+T *InputPageBase::find(const char *name)
+{
+    if (!name)
+        return nullptr;
+    T *w = findChild<T *>(QLatin1String(name));
+    if (!w)
+        m_missing << QLatin1String(name);
+    return w;
+}
+
+void InputPageBase::resolveControls()
+{
+    const Names &n = m_profile.names;
+    c.toLeft = find<QAbstractButton>(n.toLeft);
+    c.toRight = find<QAbstractButton>(n.toRight);
+    c.expandA = find<QAbstractButton>(n.expandA);
+    c.expandB = find<QAbstractButton>(n.expandB);
+    c.eqSwitch = find<QAbstractButton>(n.eqSwitch);
+    c.gateSwitch = find<QAbstractButton>(n.gateSwitch);
+    c.compSwitch = find<QAbstractButton>(n.compSwitch);
+    c.shelf1 = find<QAbstractButton>(n.shelf1);
+    c.pass1 = find<QAbstractButton>(n.pass1);
+    c.shelf5 = find<QAbstractButton>(n.shelf5);
+    c.pass5 = find<QAbstractButton>(n.pass5);
+    c.lowCutLabel = find<QLabel>(n.lowCutLabel);
+    c.highCutLabel = find<QLabel>(n.highCutLabel);
+    c.lowCutCombo = find<DComboBox>(n.lowCutCombo);
+    c.highCutCombo = find<DComboBox>(n.highCutCombo);
+    c.lowCutSlider = find<DSlider>(n.lowCutSlider);
+    c.highCutSlider = find<DSlider>(n.highCutSlider);
+    for (int b = 0; b < 5; ++b) {
+        c.bandGain[b] = find<QLineEdit>(indexed("lineEdit_EQ_DB#", b + 1).constData());
+        c.bandFreq[b] = find<QLineEdit>(indexed("lineEdit_EQ_Freq#", b + 1).constData());
+        c.bandQ[b] = find<DDoubleSpinBox>(indexed("doubleSpinBox_Q#", b + 1).constData());
+        c.bandSlider[b] = find<DSlider>(indexed("horizontalSlider_DB#", b + 1).constData());
+    }
+    for (int e = 0; e < EditCount; ++e) {
+        c.editSlider[e] = find<DSlider>(n.editSlider[e]);
+        c.editLabel[e] = find<QLabel>(n.editLabel[e]);
+    }
+    if (n.fxSends) {
+        for (int k = 0; k < 4; ++k) {
+            c.fxCaption[k] = find<QLabel>(indexed("label_T_Fx#", k + 1).constData());
+            c.fxLabel[k] = find<QLabel>(k == 0 ? QByteArray("label_EFF_VOL_SEND").constData()
+                                               : indexed("label_EFF#_VOL_SEND", k + 1).constData());
+            c.fxSlider[k] = find<DSlider>(indexed("horizontalSlider_EFF#_VOL_SEND", k + 1).constData());
+        }
+    }
+    for (int r = 0; r < 12; ++r) {
+        c.auxCaption[r] = find<QLabel>(auxName("label_T_AUX#", r).constData());
+        c.auxLabel[r] = find<QLabel>(auxName("label_AUX#_VOL", r).constData());
+        c.auxSlider[r] = find<DSlider>(auxName("horizontalSlider_AUX#_VOL_SEND", r).constData());
+        c.auxPrePost[r] = find<QAbstractButton>(auxName("toolButton_auxiliary_Fader#", r).constData());
+    }
+    for (int k = 0; k < 3; ++k)
+        c.knee[k] = find<QAbstractButton>(indexed("toolButton_compType#", k + 1).constData());
+    c.scrollArea = find<QScrollArea>(n.scrollArea);
+    c.contents = find<QWidget>(n.contents);
+    for (int i = 0; i < m_profile.sections.size() && i < 5; ++i) {
+        c.sectionButton[i] = find<QPushButton>(m_profile.sections[i].button);
+        c.sectionFrame[i] = find<QWidget>(m_profile.sections[i].frame);
+    }
+    for (const SwitchSpec &s : m_profile.switches)
+        if (!switchButton(s))
+            m_missing << QLatin1String(s.button);
+    for (const TextEntry &t : m_profile.texts)
+        if (!findChild<QWidget *>(QLatin1String(t.object)))
+            m_missing << QLatin1String(t.object);
+    if (!m_missing.isEmpty())
+        VLOG(QStringLiteral("input page without controls: ") + m_missing.join(QLatin1Char(' ')));
+}
+
+void InputPageBase::setupPage()
+{
+    resolveControls();
+
+    // Focus on a band fader or the low-cut slider selects it on the chart.
+    for (DSlider *s : c.bandSlider)
+        if (s)
+            s->installEventFilter(this);
+    if (c.lowCutSlider)
+        c.lowCutSlider->installEventFilter(this);
+    if (c.highCutSlider)
+        c.highCutSlider->installEventFilter(this);
+
+    auto *dbValidator = new QDoubleValidator(-99999, 99999, 1, this);
+    dbValidator->setNotation(QDoubleValidator::StandardNotation);
+    auto *hzValidator = new QIntValidator(0, 99999, this);
+    for (int b = 0; b < 5; ++b) {
+        if (c.bandGain[b])
+            c.bandGain[b]->setValidator(dbValidator);
+        if (c.bandFreq[b])
+            c.bandFreq[b]->setValidator(hzValidator);
+    }
+
+    for (DComboBox *combo : {c.lowCutCombo, c.highCutCombo}) {
+        if (!combo)
+            continue;
+        auto *view = new DListView(combo);
+        combo->setView(view);
+        if (QWidget *popup = view->parentWidget()) {
+            popup->setAttribute(Qt::WA_TranslucentBackground);
+            popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+        }
+        view->setStyleSheet(QLatin1String(InputSheet::PopupList));
+        view->setItemDelegate(new ItemDelegate(view));
+    }
+
+    m_auxMapper = new QSignalMapper(this);
+    for (int r = 0; r < 12; ++r) {
+        if (!c.auxSlider[r])
+            continue;
+        m_auxMapper->setMapping(c.auxSlider[r], r);
+        connect(c.auxSlider[r], SIGNAL(valueChanged(int)), m_auxMapper, SLOT(map()));
+    }
+    connect(m_auxMapper, &QSignalMapper::mappedInt, this, &InputPageBase::allSendVOL);
+
+    m_switchGroup = new QButtonGroup(this);
+    for (const SwitchSpec &s : m_profile.switches)
+        if (QAbstractButton *b = switchButton(s))
+            m_switchGroup->addButton(b, s.id);
+    connect(m_switchGroup, &QButtonGroup::idClicked, this, &InputPageBase::allButtonSlot_SW);
+
+    m_kneeGroup = new QButtonGroup(this);
+    for (int k = 0; k < 3; ++k)
+        if (c.knee[k])
+            m_kneeGroup->addButton(c.knee[k], k);
+    connect(m_kneeGroup, &QButtonGroup::idClicked, this, &InputPageBase::allButtonType);
+
+    m_navMapper = new QSignalMapper(this);
+    for (int i = 0; i < m_profile.sections.size() && i < 5; ++i)
+        AllData::mapClicked(c.sectionButton[i], m_navMapper, i);
+    connect(m_navMapper, &QSignalMapper::mappedInt, this, &InputPageBase::allPushButtonSLot);
+    if (c.sectionButton[0])
+        c.sectionButton[0]->setEnabled(false);  // the first section is in view
+
+    if (c.scrollArea)
+        c.scrollArea->horizontalScrollBar()->setStyleSheet(QLatin1String(InputSheet::SectionScrollBar));
+
+    m_shownItem = m_profile.startsOnDigitalItem ? digitalItem : -1;
+
+    m_bridgeA = new Bridge_A(this);
+    m_bridgeB = new Bridge_B(this);
+    for (QObject *dialog : {static_cast<QObject *>(m_bridgeA), static_cast<QObject *>(m_bridgeB)}) {
+        connect(dialog, SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
+                SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
+        connect(this, SIGNAL(synchronized(int, int, int)), dialog, SLOT(setSynchronized(int, int, int)));
+    }
+
+    if (c.scrollArea)
+        connect(c.scrollArea->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                &InputPageBase::ScrollBarValueChanged);
+
+    m_ready = m_profile.readyAtStart;
+
+    // Per-model captions and hidden rows must not wait for a translator: the
+    // shell installs one only when its catalogue loads.
+    RetranslateLabels();
+}
+
+bool InputPageBase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && chart) {
+        int select = -1;
+        for (int b = 0; b < 5; ++b)
+            if (watched == c.bandSlider[b])
+                select = b;
+        if (watched == c.lowCutSlider)
+            select = EqLowCutHandle;
+        if (select >= 0 && Chartview::selectedBand() != select)
+            chart->setSelectedBand(select);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void InputPageBase::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateLabels();
+    else
+        QWidget::changeEvent(event);
+}
+
+// ---- Loading -----------------------------------------------------------------
+
+void InputPageBase::LoadChannel(int item)
+{
+    const bool wasReady = m_ready;
+    m_ready = false;
+    // A field being edited loses the focus while the flag is clear, so its
+    // half-typed value is dropped.
+    setFocus(Qt::OtherFocusReason);
+    if (acceptsItem(item))
+        m_shownItem = item;
+    const ChannelRecord *rec = record();
+    if (!rec) {
+        // Refused and nothing to reload: the page stays as it was.
+        m_ready = wasReady;
+        return;
+    }
+
+    chart->setCutHandlesEnabled(true);
+    chart->setHighCutHandleVisible(true);
+    chart->setLowCutHandleVisible(true);
+
+    EqCurveParams curve;
+    for (int b = 0; b < 5; ++b) {
+        curve.freq[b] = float(rec->get(ChannelWord::EqFreq + b));
+        curve.gain[b] = AllData::gainIndexToDb(rec->get(ChannelWord::EqGain + b));
+        curve.q[b] = float(rec->get(ChannelWord::EqQ + b)) / 10.0f;
+    }
+    curve.shape[0] = rec->get(ChannelWord::Band1Shape);
+    curve.shape[4] = rec->get(ChannelWord::Band5Shape);
+    curve.lowCutFreq = float(rec->get(ChannelWord::LowCutFreq));
+    curve.highCutFreq = float(rec->get(ChannelWord::HighCutFreq));
+    curve.lowCutType = validCutType(rec->get(ChannelWord::LowCutType));
+    curve.highCutType = validCutType(rec->get(ChannelWord::HighCutType));
+    curve.bandCount = 5;
+    chart->setActive(false);
+    chart->setParams(curve);
+
+    showEqSwitch();
+    for (int b = 0; b < 5; ++b)
+        showBand(b);
+    showLowCutFreq(false);
+    showHighCutFreq(false);
+    showCutTypes(true, true);
+    for (Edit e : {EditGain, EditPan, EditDelay, EditFreqShift})
+        showEditValue(e);
+    showFxSends();
+    showAuxLevels();
+
+    QVector<int> ids;
+    for (const SwitchSpec &s : m_profile.switches)
+        ids << s.id;
+    std::sort(ids.begin(), ids.end());
+    for (int id : ids)
+        RefreshItem(id);
+
+    showCompressor();
+    showGate();
+
+    chart->setActive(true);
+    m_ready = true;
+    loadExtras();
+}
+
+void InputPageBase::showBand(int band)
+{
+    showBandGain(band, AllData::gainIndexToDb(word(ChannelWord::EqGain + band)));
+    showBandFreq(band, float(word(ChannelWord::EqFreq + band)));
+    showBandQ(band, float(word(ChannelWord::EqQ + band)) / 10.0f);
+}
+
+void InputPageBase::showBandGain(int band, float db)
+{
+    if (band < 0 || band > 4)
+        return;
+    if (c.bandGain[band])
+        c.bandGain[band]->setText(QString::number(double(db), 'f', 1));
+    if (c.bandSlider[band])
+        c.bandSlider[band]->setValue(word(ChannelWord::EqGain + band));
+}
+
+void InputPageBase::showBandFreq(int band, float hz)
+{
+    if (band < 0 || band > 4)
+        return;
+    if (c.bandFreq[band])
+        c.bandFreq[band]->setText(QString::number(double(hz), 'g', 6));
+}
+
+void InputPageBase::showBandQ(int band, float q)
+{
+    if (band < 0 || band > 4)
+        return;
+    if (c.bandQ[band])
+        c.bandQ[band]->setValue(double(q));
+}
+
+void InputPageBase::showLowCutFreq(bool fromEcho)
+{
+    const int hz = word(ChannelWord::LowCutFreq);
+    if (fromEcho) {
+        if (Chartview::selectedBand() != EqLowCutHandle)
+            chart->setSelectedBand(EqLowCutHandle);
+        chart->setCutFilterFreq(0, float(hz));
+    }
+    if (c.lowCutLabel)
+        c.lowCutLabel->setText(QString::number(hz) + QStringLiteral("Hz"));
+    if (c.lowCutSlider)
+        c.lowCutSlider->setValue(chart->cutFilterSliderPos(0));
+}
+
+void InputPageBase::showHighCutFreq(bool fromEcho)
+{
+    const int hz = word(ChannelWord::HighCutFreq);
+    if (fromEcho) {
+        if (Chartview::selectedBand() != EqHighCutHandle)
+            chart->setSelectedBand(EqHighCutHandle);
+        chart->setCutFilterFreq(1, float(hz));
+    }
+    if (c.highCutLabel)
+        c.highCutLabel->setText(QString::number(hz) + QStringLiteral("Hz"));
+    if (c.highCutSlider)
+        c.highCutSlider->setValue(chart->cutFilterSliderPos(1));
+}
+
+void InputPageBase::showCutTypes(bool low, bool high)
+{
+    // A type the combos do not offer (the word comes from the console) shows
+    // as Bypass on the combo and the chart alike.
+    if (low) {
+        const int type = validCutType(word(ChannelWord::LowCutType));
+        if (c.lowCutCombo)
+            c.lowCutCombo->setCurrentIndex(type);
+        chart->setLowCutType(type);
+    }
+    if (high) {
+        const int type = validCutType(word(ChannelWord::HighCutType));
+        if (c.highCutCombo)
+            c.highCutCombo->setCurrentIndex(type);
+        chart->setHighCutType(type);
+    }
+}
+
+void InputPageBase::showEqSwitch()
+{
+    if (c.eqSwitch)
+        chart->setBypassed(AllData::setSwitchStyle(word(ChannelWord::EqOn), c.eqSwitch));
+}
+
+void InputPageBase::showFxSends()
+{
+    for (int k = 0; k < 4; ++k) {
+        if (!c.fxSlider[k])
+            continue;
+        const int v = word(ChannelWord::FxSend + k);
+        AllData::setLevelLabel(c.fxLabel[k], v);
+        c.fxSlider[k]->setValue(v);
+    }
+}
+
+void InputPageBase::showAuxLevels()
+{
+    const int rows = std::min(Store::auxCount(), 12);
+    for (int r = 0; r < rows; ++r) {
+        const int v = word(ChannelWord::AuxSend + r);
+        if (c.auxSlider[r])
+            c.auxSlider[r]->setValue(v);
+        AllData::setLevelLabel(c.auxLabel[r], v);
+    }
+}
+
+void InputPageBase::showCompressor()
+{
+    for (Edit e : {EditCompAttack, EditCompRelease, EditCompThreshold, EditCompRatio, EditCompOutGain})
+        showEditValue(e);
+    allButtonType(word(ChannelWord::CompKnee));
+}
+
+void InputPageBase::showGate()
+{
+    for (Edit e : {EditGateAttack, EditGateRelease, EditGateThreshold, EditGateHold})
+        showEditValue(e);
+}
+
+// ---- Switch looks ------------------------------------------------------------
+
+void InputPageBase::RefreshItem(int id)
+{
+    if (!record())
+        return;
+    const SwitchSpec *spec = switchSpec(id);
+    if (!spec)
+        return;
+    QAbstractButton *button = switchButton(*spec);
+    const int value = word(spec->word);
+    switch (spec->look) {
+    case SwitchLook::Route:
+        if (button)
+            button->setStyleSheet(QLatin1String(value ? InputSheet::RouteOn : InputSheet::RouteOff));
+        break;
+    case SwitchLook::Switch:
+        if (button)
+            AllData::setSwitchStyle(value, button);
+        break;
+    case SwitchLook::SwitchBypass:
+        if (button)
+            chart->setBypassed(AllData::setSwitchStyle(value, button));
+        break;
+    case SwitchLook::PrePost:
+        AllData::setSendSwitchStyle(value, button);
+        break;
+    case SwitchLook::ShapeBand1:
+    case SwitchLook::ShapeBand5: {
+        const bool first = spec->look == SwitchLook::ShapeBand1;
+        QAbstractButton *shelf = first ? c.shelf1 : c.shelf5;
+        QAbstractButton *pass = first ? c.pass1 : c.pass5;
+        if (shelf)
+            shelf->setStyleSheet(QLatin1String(value ? InputSheet::ShapeOn : InputSheet::ShapeOff));
+        if (pass)
+            pass->setStyleSheet(QLatin1String(value ? InputSheet::ShapeOff : InputSheet::ShapeOn));
+        const int band = first ? 0 : 4;
+        if (Chartview::selectedBand() != band)
+            chart->setSelectedBand(band);
+        chart->setBandShape(band, value);
+        break;
+    }
+    case SwitchLook::State:
+        if (button)
+            button->setStyleSheet(QLatin1String(value ? StyleSheet::SwitchOn : StyleSheet::SwitchOff));
+        break;
+    case SwitchLook::Phase:
+        if (button) {
+            button->setText(value ? labelText("反相") : labelText("正相"));
+            button->setStyleSheet(QLatin1String(value ? StyleSheet::SwitchOff : StyleSheet::SwitchOn));
+        }
+        break;
+    case SwitchLook::Custom:
+        refreshCustomSwitch(*spec);
+        break;
+    }
+}
+
+// ---- Language ----------------------------------------------------------------
+
+void InputPageBase::RetranslateLabels()
+{
+    // The switch styles carry translated texts ("开"/"关", "推子前"/"推子后").
+    if (record()) {
+        for (const SwitchSpec &s : m_profile.switches)
+            if (s.look == SwitchLook::Switch || s.look == SwitchLook::SwitchBypass || s.look == SwitchLook::PrePost)
+                RefreshItem(s.id);
+    }
+
+    retranslateAuxCaptions();
+    if (modelIndex == Store::K20) {
+        for (int k = 2; k < 4; ++k)
+            for (QWidget *w : {static_cast<QWidget *>(c.fxCaption[k]), static_cast<QWidget *>(c.fxLabel[k]),
+                               static_cast<QWidget *>(c.fxSlider[k])})
+                if (w)
+                    w->hide();
+    }
+
+    for (const TextEntry &t : m_profile.texts) {
+        QWidget *w = findChild<QWidget *>(QLatin1String(t.object));
+        if (auto *l = qobject_cast<QLabel *>(w))
+            l->setText(labelText(t.source));
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            b->setText(labelText(t.source));
+    }
+
+    if (m_bridgeA) {
+        m_bridgeA->RetranslateLabels();
+        m_bridgeA->setSendTitle(labelText("派送到从机A"));
+    }
+    if (m_bridgeB) {
+        m_bridgeB->RetranslateLabels();
+        m_bridgeB->setSendTitle(labelText("派送到从机B"));
+    }
+    retranslateExtras();
+}
+
+void InputPageBase::retranslateAuxCaptions()
+{
+    if (modelIndex < Store::K32 || modelIndex > Store::K20)
+        return;
+    for (int i = 0; i < 8; ++i) {
+        const int row = 4 + i;
+        const char *caption = auxCaptions[modelIndex][i];
+        if (caption) {
+            if (c.auxCaption[row])
+                c.auxCaption[row]->setText(labelText(caption));
+            continue;
+        }
+        for (QWidget *w : {static_cast<QWidget *>(c.auxCaption[row]), static_cast<QWidget *>(c.auxLabel[row]),
+                           static_cast<QWidget *>(c.auxSlider[row]), static_cast<QWidget *>(c.auxPrePost[row])})
+            if (w)
+                w->hide();
+    }
+}
+
+// ---- Section navigation ------------------------------------------------------
+
+int InputPageBase::sectionX(int index) const
+{
+    QWidget *frame = (index >= 0 && index < 5) ? c.sectionFrame[index] : nullptr;
+    return frame ? frame->x() : 0;
+}
+
+int InputPageBase::contentsMargin() const
+{
+    return (c.contents && c.contents->layout()) ? c.contents->layout()->contentsMargins().left() : 0;
+}
+
+void InputPageBase::markSection(int index)
+{
+    const int n = std::min(int(m_profile.sections.size()), 5);
+    for (int i = 0; i < n; ++i)
+        if (c.sectionButton[i])
+            c.sectionButton[i]->setEnabled(true);
+    if (index >= 0 && index < n && c.sectionButton[index])
+        c.sectionButton[index]->setEnabled(false);
+}
+
+void InputPageBase::allPushButtonSLot(int num)
+{
+    const int n = std::min(int(m_profile.sections.size()), 5);
+    if (num < 0 || num >= n || !c.scrollArea)
+        return;
+    const bool wasReady = m_ready;
+    m_ready = false;  // the scroll bar's own notification marks nothing
+    markSection(num);
+    QScrollBar *bar = c.scrollArea->horizontalScrollBar();
+    const int max = bar->maximum();
+    int target = 0;
+    if (num > 0 && c.sectionFrame[num]) {
+        const int x = sectionX(num);
+        target = x < max ? x - contentsMargin() : max;
+    }
+    bar->setValue(target);
+    m_ready = wasReady;
+}
+
+void InputPageBase::ScrollBarValueChanged(int value)
+{
+    if (!m_ready || !c.scrollArea)
+        return;
+    const int n = std::min(int(m_profile.sections.size()), 5);
+    if (n == 0)
+        return;
+    if (value == c.scrollArea->horizontalScrollBar()->maximum()) {
+        markSection(n - 1);
+        return;
+    }
+    const int checked = std::max(0, m_profile.lastSectionOnlyAtEnd ? n - 2 : n - 1);
+    const int m = contentsMargin();
+    for (int i = 0; i < checked; ++i) {
+        if (value < sectionX(i + 1) - m) {
+            markSection(i);
+            return;
+        }
+    }
+    markSection(checked);
+}
+
+// ---- Send dialogs ------------------------------------------------------------
+
+void InputPageBase::on_toolButton_ExpandA_clicked()
+{
+    expanderSelect = 0;
+    if (m_bridgeA)
+        UiServices::instance()->execDialog(m_bridgeA);
+}
+
+void InputPageBase::on_toolButton_ExpandB_clicked()
+{
+    expanderSelect = 1;
+    if (m_bridgeB)
+        UiServices::instance()->execDialog(m_bridgeB);
+}

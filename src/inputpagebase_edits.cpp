@@ -1,0 +1,365 @@
+// Input page edits: every control writes the shown item's record first,
+// updates its read-out, sends one message built from the store, and (on the
+// mono page, while linked) copies the words it wrote into the partner's
+// record. Also the chart operations the console page hands to the page.
+#include "inputpagebase.h"
+
+#include "alldata.h"
+#include "buildcodes.h"
+#include "chartview.h"
+#include "dcombobox.h"
+#include "ddoublespinbox.h"
+#include "debuglog.h"
+#include "dslider.h"
+#include "inputsheets.h"
+#include "uiservices.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace {
+QString msText(int v) { return QString::number(v) + QStringLiteral("ms"); }
+
+// What each slider edit stores, shows and sends; the same on every input page.
+struct EditRule {
+    int word;
+    int code;
+    int sub;
+    bool followsPartner;
+    QString (*text)(int);
+};
+
+const EditRule editRules[InputPageBase::EditCount] = {
+    {ChannelWord::Gain, BuildCode::Gain, -1, true, &ValueText::inputGainText},
+    {ChannelWord::Delay, BuildCode::Delay, 0, false,
+     [](int v) { return QString::number(double(float(v) * 0.4f), 'f', 1) + QStringLiteral("ms"); }},
+    {ChannelWord::Pan, BuildCode::Pan, -1, false, &ValueText::panText},
+    {ChannelWord::FreqShift, BuildCode::FreqShift, -1, false, &ValueText::feedbackPointText},
+    {ChannelWord::GateThreshold, BuildCode::Gate, -1, true,
+     [](int v) { return QString::number(3 * v - 135) + QStringLiteral("dB"); }},
+    {ChannelWord::GateAttack, BuildCode::Gate, -1, true, &msText},
+    {ChannelWord::GateHold, BuildCode::Gate, -1, true, &msText},
+    {ChannelWord::GateRelease, BuildCode::Gate, -1, true, &msText},
+    {ChannelWord::CompThreshold, BuildCode::Dynamics, -1, true, &ValueText::thresholdText},
+    {ChannelWord::CompRatio, BuildCode::Dynamics, -1, true, &ValueText::ratioText},
+    {ChannelWord::CompAttack, BuildCode::Dynamics, -1, true, [](int v) { return msText(v * 500 / 127); }},
+    {ChannelWord::CompRelease, BuildCode::Dynamics, -1, true, [](int v) { return msText(v * 2000 / 127); }},
+    {ChannelWord::CompOutGain, BuildCode::Dynamics, -1, true,
+     [](int v) { return QString::number(ValueText::outGainToDb(v)) + QStringLiteral("dB"); }},
+};
+
+constexpr int MinGainIndex = 0;
+constexpr int MaxGainIndex = 240;
+}  // namespace
+
+void InputPageBase::showEditValue(Edit edit)
+{
+    const EditRule &rule = editRules[edit];
+    const int v = word(rule.word);
+    if (c.editLabel[edit])
+        c.editLabel[edit]->setText(rule.text(v));
+    if (c.editSlider[edit])
+        c.editSlider[edit]->setValue(v);
+}
+
+void InputPageBase::editValue(Edit edit, int value)
+{
+    beforeEdit(edit, value);
+    if (!m_ready)
+        return;
+    // The frequency-shift slider must also hold the keyboard focus: the user
+    // is moving it, not a load or an echo.
+    if (edit == EditFreqShift && !(c.editSlider[edit] && c.editSlider[edit]->hasFocus()))
+        return;
+    ChannelRecord *rec = record();
+    if (!rec)
+        return;
+    const EditRule &rule = editRules[edit];
+    (*rec)[rule.word] = value;
+    if (c.editLabel[edit])
+        c.editLabel[edit]->setText(rule.text(value));
+    afterStore(edit, value);
+    send(rule.code, rule.sub);
+    if (rule.followsPartner)
+        followPartner({rule.word});
+}
+
+void InputPageBase::editFxSend(int send, int value)
+{
+    if (!m_ready || send < 0 || send > 3)
+        return;
+    ChannelRecord *rec = record();
+    if (!rec)
+        return;
+    (*rec)[ChannelWord::FxSend + send] = value;
+    AllData::setLevelLabel(c.fxLabel[send], value);
+    this->send(BuildCode::FxSend, send);
+    followPartner({ChannelWord::FxSend + send});
+}
+
+void InputPageBase::allSendVOL(int num)
+{
+    if (!m_ready || num < 0 || num >= std::min(Store::auxCount(), 12) || !c.auxSlider[num])
+        return;
+    ChannelRecord *rec = record();
+    if (!rec)
+        return;
+    const int value = c.auxSlider[num]->value();
+    (*rec)[ChannelWord::AuxSend + num] = value;
+    AllData::setLevelLabel(c.auxLabel[num], value);
+    afterAuxStore(num, value);
+    send(BuildCode::AuxSend, num);
+    followPartner({ChannelWord::AuxSend + num});
+}
+
+void InputPageBase::allButtonType(int num)
+{
+    // Store and look happen whatever the flag: loading and echoes show the
+    // knee through here; only the message needs the flag.
+    ChannelRecord *rec = record();
+    if (rec && num >= 0 && num <= 2)
+        (*rec)[ChannelWord::CompKnee] = num;
+    for (QAbstractButton *b : c.knee)
+        if (b)
+            b->setStyleSheet(QLatin1String(InputSheet::KneeNormal));
+    if (num >= 0 && num <= 2 && c.knee[num])
+        c.knee[num]->setStyleSheet(QLatin1String(InputSheet::KneeChosen));
+    if (m_ready && rec && num >= 0 && num <= 2)
+        send(BuildCode::Dynamics, -1);
+}
+
+void InputPageBase::allButtonSlot_SW(int num)
+{
+    if (!m_ready || !record())
+        return;
+    const SwitchSpec *spec = switchSpec(num);
+    if (!spec) {
+        RefreshItem(num);
+        return;
+    }
+    if (spec->confirm) {
+        const QMessageBox::StandardButton answer = UiServices::instance()->question(
+            this, QString(), QCoreApplication::translate("QLabel", spec->confirm),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        if (answer != QMessageBox::Yes)
+            return;
+        // The question ran an event loop: the page may have moved on.
+        if (!m_ready || !record())
+            return;
+    }
+    ChannelRecord &rec = *record();
+    switch (spec->action) {
+    case SwitchAction::Toggle:
+        if (spec->diagnostic)
+            VLOG(QString::fromUtf8(spec->diagnostic) + QString::number(rec[spec->word]));
+        rec[spec->word] = rec[spec->word] == 0 ? 127 : 0;
+        send(spec->code, spec->sub);
+        if (spec->followsPartner)
+            followPartner({spec->word});
+        break;
+    case SwitchAction::Set:
+        rec[spec->word] = spec->value;
+        send(spec->code, spec->sub);
+        if (spec->followsPartner)
+            followPartner({spec->word});
+        break;
+    case SwitchAction::Custom:
+        runCustomSwitch(*spec);
+        break;
+    }
+    RefreshItem(num);
+}
+
+// ---- EQ bands ----------------------------------------------------------------
+
+void InputPageBase::bandSliderEdited(int band, int value)
+{
+    if (!m_ready || !record())
+        return;
+    (*record())[ChannelWord::EqGain + band] = std::clamp(value, MinGainIndex, MaxGainIndex);
+    sendBandGain(band, true);
+    followPartner({ChannelWord::EqGain + band});
+}
+
+void InputPageBase::bandGainTyped(int band)
+{
+    if (!m_ready || !record() || !c.bandGain[band])
+        return;
+    const float db = std::clamp(c.bandGain[band]->text().toFloat(), -12.0f, 12.0f);
+    (*record())[ChannelWord::EqGain + band] = std::clamp(AllData::dbToGainIndex(db), MinGainIndex, MaxGainIndex);
+    sendBandGain(band, true);
+    c.bandGain[band]->clearFocus();
+    followPartner({ChannelWord::EqGain + band});
+}
+
+void InputPageBase::bandFreqTyped(int band)
+{
+    if (!m_ready || !record() || !c.bandFreq[band])
+        return;
+    const double typed = c.bandFreq[band]->text().toDouble();
+    const int hz = typed > 20000 ? 20000 : (typed < 20 ? 20 : int(typed));
+    (*record())[ChannelWord::EqFreq + band] = hz;
+    sendBandFreq(band, hz, true);
+    c.bandFreq[band]->clearFocus();
+    followPartner({ChannelWord::EqFreq + band});
+}
+
+void InputPageBase::bandQTyped(int band)
+{
+    if (!m_ready || !record() || !c.bandQ[band])
+        return;
+    const float q = float(c.bandQ[band]->value());
+    (*record())[ChannelWord::EqQ + band] = AllData::qToIndex(double(q));
+    sendBandQ(band, q, true);
+    if (c.bandQ[band]->isEnterPressed())
+        c.bandQ[band]->clearFocus();
+    followPartner({ChannelWord::EqQ + band});
+}
+
+void InputPageBase::sendBandGain(int band, bool moveChart)
+{
+    if (band < 0 || band > 4 || !record())
+        return;
+    if (Chartview::selectedBand() != band)
+        chart->setSelectedBand(band);
+    const float db = AllData::gainIndexToDb(word(ChannelWord::EqGain + band));
+    if (moveChart)
+        chart->setSelectedBandGain(db);
+    showBandGain(band, db);
+    send(BuildCode::EqBand, band);
+}
+
+void InputPageBase::sendBandFreq(int band, int hz, bool moveChart)
+{
+    if (band < 0 || band > 4 || !record())
+        return;
+    if (Chartview::selectedBand() != band)
+        chart->setSelectedBand(band);
+    if (moveChart)
+        chart->setSelectedBandFreq(float(hz));
+    showBandFreq(band, float(hz));
+    send(BuildCode::EqBand, band);
+}
+
+void InputPageBase::sendBandQ(int band, float q, bool moveChart)
+{
+    if (band < 0 || band > 4 || !record())
+        return;
+    if (Chartview::selectedBand() != band)
+        chart->setSelectedBand(band);
+    if (moveChart)
+        chart->setSelectedBandQ(q);
+    showBandQ(band, q);
+    send(BuildCode::EqBand, band);
+}
+
+// ---- Cut filters ---------------------------------------------------------------
+
+void InputPageBase::cutTypeChosen(int which, int index)
+{
+    if (!m_ready || !record() || index < CutBypass || index > CutLinkwitz24)
+        return;
+    const int w = which == 0 ? ChannelWord::LowCutType : ChannelWord::HighCutType;
+    (*record())[w] = index;
+    if (which == 0)
+        chart->setLowCutType(index);
+    else
+        chart->setHighCutType(index);
+    send(which == 0 ? BuildCode::LowCutType : BuildCode::HighCutType, -1);
+    followPartner({w});
+}
+
+void InputPageBase::cutSliderMoved(int which, int value)
+{
+    if (!m_ready || !record())
+        return;
+    const int handle = which == 0 ? EqLowCutHandle : EqHighCutHandle;
+    if (Chartview::selectedBand() != handle)
+        chart->setSelectedBand(handle);
+    const int hz = chart->setCutFilterSliderPos(which, value);
+    const int w = which == 0 ? ChannelWord::LowCutFreq : ChannelWord::HighCutFreq;
+    (*record())[w] = hz;
+    if (QLabel *l = which == 0 ? c.lowCutLabel : c.highCutLabel)
+        l->setText(QString::number(hz) + QStringLiteral("Hz"));
+    send(which == 0 ? BuildCode::LowCutFreq : BuildCode::HighCutFreq, -1);
+    followPartner({w});
+}
+
+// ---- Chart operations ----------------------------------------------------------
+
+void InputPageBase::FocusBand(int band)
+{
+    if (band >= 0 && band <= 4 && c.bandSlider[band])
+        c.bandSlider[band]->setFocus(Qt::OtherFocusReason);
+}
+
+void InputPageBase::OnCurveChanged(GEQ_Param param)
+{
+    ChannelRecord *rec = record();
+    if (!rec)
+        return;
+    m_ready = false;  // the widgets moved below send nothing of their own
+    const int element = param.element();
+    const int hz = std::clamp(param.freqHz(), 20, 20000);
+    if (element >= 0 && element <= 4) {
+        const int b = element;
+        (*rec)[ChannelWord::EqFreq + b] = hz;
+        (*rec)[ChannelWord::EqGain + b] =
+            std::clamp(AllData::dbToGainIndex(param.gainDb), MinGainIndex, MaxGainIndex);
+        (*rec)[ChannelWord::EqQ + b] = AllData::qToIndex(double(param.q));
+        sendBandGain(b, false);
+        sendBandFreq(b, hz, false);
+        sendBandQ(b, param.q, false);
+        followPartner({ChannelWord::EqFreq + b, ChannelWord::EqGain + b, ChannelWord::EqQ + b});
+    } else if (element == EqLowCutHandle || element == EqHighCutHandle) {
+        const int which = element == EqLowCutHandle ? 0 : 1;
+        const int w = which == 0 ? ChannelWord::LowCutFreq : ChannelWord::HighCutFreq;
+        (*rec)[w] = hz;
+        if (DSlider *s = which == 0 ? c.lowCutSlider : c.highCutSlider)
+            s->setValue(chart->cutFilterSliderPos(which));
+        if (QLabel *l = which == 0 ? c.lowCutLabel : c.highCutLabel)
+            l->setText(QString::number(hz) + QStringLiteral("Hz"));
+        send(which == 0 ? BuildCode::LowCutFreq : BuildCode::HighCutFreq, -1);
+        followPartner({w});
+    }
+    m_ready = true;
+}
+
+void InputPageBase::ResizeCurve()
+{
+    if (!record())
+        return;
+    m_ready = false;
+    if (c.lowCutLabel)
+        c.lowCutLabel->setText(QString::number(word(ChannelWord::LowCutFreq)) + QStringLiteral("Hz"));
+    if (c.highCutLabel)
+        c.highCutLabel->setText(QString::number(word(ChannelWord::HighCutFreq)) + QStringLiteral("Hz"));
+    if (c.lowCutSlider)
+        c.lowCutSlider->setValue(chart->cutFilterSliderPos(0));
+    if (c.highCutSlider)
+        c.highCutSlider->setValue(chart->cutFilterSliderPos(1));
+    m_ready = true;
+}
+
+void InputPageBase::RefreshCurve()
+{
+    if (!record())
+        return;
+    m_ready = false;
+    EqCurveParams curve = chart->params();
+    for (int b = 0; b < 5; ++b) {
+        curve.freq[b] = float(word(ChannelWord::EqFreq + b));
+        curve.gain[b] = AllData::gainIndexToDb(word(ChannelWord::EqGain + b));
+        curve.q[b] = float(word(ChannelWord::EqQ + b)) / 10.0f;
+    }
+    chart->setActive(false);
+    chart->setParams(curve);
+    for (int b = 0; b < 5; ++b)
+        showBand(b);
+    chart->setActive(true);
+    m_ready = true;
+}

@@ -1,0 +1,275 @@
+#include "inputview.h"
+
+#include "alldata.h"
+#include "buildcodes.h"
+#include "copyview.h"
+#include "debuglog.h"
+#include "dslider.h"
+#include "stylesheets.h"
+#include "uiservices.h"
+// A C++ form, not uic output: included through a macro so that AUTOUIC does
+// not go looking for a designer file.
+#define INPUTVIEW_FORM_HEADER "ui_inputview.h"
+#include INPUTVIEW_FORM_HEADER
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+using Spec = InputPageBase::SwitchSpec;
+using Action = InputPageBase::SwitchAction;
+using Look = InputPageBase::SwitchLook;
+using Guard = InputPageBase::EchoGuard;
+
+// Words a partner keeps as its own when a link is made or undone.
+constexpr int keptByPartner[4] = {ChannelWord::Delay, ChannelWord::Pan, ChannelWord::ToLeft, ChannelWord::ToRight};
+constexpr int NotLinked = 100;
+
+QVector<Spec> monoSwitches()
+{
+    QVector<Spec> s = {
+        {0, "toolButton_to_L", Action::Toggle, ChannelWord::ToLeft, 0, BuildCode::ToLeft, 0, false, Look::Route,
+         nullptr, nullptr},
+        {1, "toolButton_to_R", Action::Toggle, ChannelWord::ToRight, 0, BuildCode::ToRight, 1, false, Look::Route,
+         nullptr, nullptr},
+        {100, "toolButton_eq_sw", Action::Toggle, ChannelWord::EqOn, 0, BuildCode::EqOn, -1, true,
+         Look::SwitchBypass, nullptr, nullptr},
+        {101, "toolButton_comp_sw", Action::Toggle, ChannelWord::CompOn, 0, BuildCode::DynamicsOn, -1, true,
+         Look::Switch, nullptr, nullptr},
+    };
+    static const char *const prePost[12] = {
+        "toolButton_auxiliary_Fader1", "toolButton_auxiliary_Fader2", "toolButton_auxiliary_Fader3",
+        "toolButton_auxiliary_Fader4", "toolButton_auxiliary_Fader5", "toolButton_auxiliary_Fader6",
+        "toolButton_auxiliary_Fader7", "toolButton_auxiliary_Fader8", "toolButton_auxiliary_Fader9",
+        "toolButton_auxiliary_FaderA", "toolButton_auxiliary_FaderB", "toolButton_auxiliary_FaderC"};
+    for (int n = 0; n < 12; ++n)
+        s.append({102 + n, prePost[n], Action::Toggle, ChannelWord::AuxPrePost + n, 0, BuildCode::AuxPrePost, n, true,
+                  Look::PrePost, nullptr, nullptr});
+    s.append({
+        {120, "toolButton_ls1", Action::Set, ChannelWord::Band1Shape, EqShelfShape, BuildCode::Band1Shape, -1, true,
+         Look::ShapeBand1, nullptr, nullptr},
+        {121, "toolButton_ls5", Action::Set, ChannelWord::Band5Shape, EqShelfShape, BuildCode::Band5Shape, -1, true,
+         Look::ShapeBand5, nullptr, nullptr},
+        {122, "toolButton_pass1", Action::Set, ChannelWord::Band1Shape, 0, BuildCode::Band1Shape, -1, true,
+         Look::ShapeBand1, nullptr, nullptr},
+        {123, "toolButton_pass5", Action::Set, ChannelWord::Band5Shape, 0, BuildCode::Band5Shape, -1, true,
+         Look::ShapeBand5, nullptr, nullptr},
+        {124, "toolButton_48V", Action::Toggle, ChannelWord::Phantom, 0, BuildCode::Phantom, -1, true, Look::State,
+         QT_TRANSLATE_NOOP("QLabel", "正在操作48V？"), nullptr},
+        {125, "toolButton_gate_sw", Action::Toggle, ChannelWord::GateOn, 0, BuildCode::GateOn, -1, true, Look::Switch,
+         nullptr, nullptr},
+        {126, "toolButton_Link", Action::Custom, ChannelWord::LinkPartner, 0, BuildCode::StereoLink, -1, false,
+         Look::Custom, QT_TRANSLATE_NOOP("QLabel", "正在操作Linked？"), nullptr},
+        {127, "toolButton_Phase", Action::Toggle, ChannelWord::Phase, 0, BuildCode::Phase, -1, false, Look::Phase,
+         nullptr, "相位数值："},
+        {128, "toolButton_PAD", Action::Toggle, ChannelWord::Pad, 0, BuildCode::Pad, -1, false, Look::State, nullptr,
+         nullptr},
+    });
+    return s;
+}
+
+QVector<InputPageBase::EchoRow> monoEchoes()
+{
+    using B = InputPageBase;
+    return {
+        {ParamId::LowCutFreq, -1, Guard::Partner, B::EchoLowCutFreq},
+        {ParamId::HighCutFreq, -1, Guard::Partner, B::EchoHighCutFreq},
+        {ParamId::LowCutType, -1, Guard::Partner, B::EchoLowCutType},
+        {ParamId::HighCutType, -1, Guard::Partner, B::EchoHighCutType},
+        {ParamId::EqOn, -1, Guard::Partner, B::EchoEqOn},
+        {ParamId::EqBand, -1, Guard::Partner, B::EchoEqBand},
+        {ParamId::DynamicsOn, -1, Guard::None, B::EchoCompOn},
+        {ParamId::Dynamics, -1, Guard::None, B::EchoCompParams},
+        {ParamId::GateOn, -1, Guard::None, B::EchoGateOn},
+        {ParamId::Gate, -1, Guard::None, B::EchoGateParams},
+        {ParamId::Delay, -1, Guard::None, B::EchoDelay},
+        {ParamId::BandShape, -1, Guard::None, B::EchoBandShape},
+        {ParamId::Pan, -1, Guard::None, B::EchoPan},
+        {ParamId::FxSend, -1, Guard::None, B::EchoFxSends},
+        {ParamId::MainAssign, -1, Guard::None, B::EchoRoute},
+        {ParamId::AuxSend, -1, Guard::None, B::EchoAuxLevels},
+        {ParamId::AuxPrePost, -1, Guard::None, B::EchoAuxPrePost},
+        {ParamId::Phantom, -1, Guard::None, B::EchoPhantom},
+        {ParamId::FreqShift, -1, Guard::Exact, B::EchoFreqShift},
+        {ParamId::Phase, -1, Guard::Exact, B::EchoPhase},
+        {ParamId::Gain, -1, Guard::None, B::EchoGain},
+        {ParamId::Pad, -1, Guard::Exact, B::EchoPad},
+        {MsgByte::Bulk, MsgByte::BulkFxMode, Guard::None, B::EchoCurve},
+        {MsgByte::Bulk, ParamId::FxSend, Guard::None, B::EchoFxSends},
+        {MsgByte::Bulk, ParamId::AuxSend, Guard::None, B::EchoAuxLevels},
+        {MsgByte::StereoLink, -1, Guard::None, B::EchoLink},
+    };
+}
+
+QVector<InputPageBase::TextEntry> monoTexts()
+{
+#define T(object, source) {object, QT_TRANSLATE_NOOP("QLabel", source)}
+    return {
+        T("label_T_AUX3", "辅助3："),        T("label_T_AUX4", "辅助4："),
+        T("label_CH", "通道设定"),           T("pushButton_setting", "通道设定"),
+        T("pushButton_comp", "压限器"),      T("pushButton_EQ", "均衡器"),
+        T("pushButton_gate", "噪声门"),      T("pushButton_send", "音量发送"),
+        T("toolButton_Copy", "复制"),        T("toolButton_ExpandA", "扩展A"),
+        T("toolButton_ExpandB", "扩展B"),    T("label_T_EQ", "均衡器"),
+        T("label_T_SEND", "音量派送"),       T("label_T_COMP", "压限器"),
+        T("label_T_GATE", "噪声门"),         T("label_T_Fx1", "效果1:"),
+        T("label_T_Fx2", "效果2:"),          T("label_T_Fx3", "效果3:"),
+        T("label_T_Fx4", "效果4:"),          T("label_T_AUX1", "辅助1："),
+        T("label_T_AUX2", "辅助2："),        T("label_T_GAIN", "增益(dB)："),
+        T("label_T_FREQ", "频率(Hz)："),     T("label_T_Q", "Q："),
+        T("label_T_ATTACK", "启动时间："),   T("label_T_HOLD", "保持时间："),
+        T("label_T_RELEASE", "释放时间："),  T("label_T_LIMIT", "压缩阀值："),
+        T("label_T_ATTACK_2", "启动时间："), T("label_T_RATIO", "压缩比率："),
+        T("label_T_LIMIT_2", "压缩阀值："),  T("label_T_RELEASE_2", "释放时间："),
+        T("label_T_GAIN_3", "输出增益："),   T("label_T_HPF", "高通："),
+        T("label_T_LPF", "低通："),          T("label_T_GAIN_2", "增益："),
+        T("label_T_Delay", "延时："),        T("label_T_PAN", "声像："),
+        T("label_T_MFX", "移频:"),           T("toolButton_compType1", "硬压"),
+        T("toolButton_compType2", "中等"),   T("toolButton_compType3", "软压"),
+    };
+#undef T
+}
+
+InputPageBase::Profile buildProfile()
+{
+    InputPageBase::Profile p;
+    p.range = InputPageBase::ItemRange::Mono;
+    p.readyAtStart = false;
+    p.mirrorsPartner = true;
+    p.switches = monoSwitches();
+    p.echoes = monoEchoes();
+    p.sections = {{"pushButton_setting", nullptr},
+                  {"pushButton_EQ", "frame_EQ"},
+                  {"pushButton_send", "frame_send"},
+                  {"pushButton_gate", "frame_Gate"},
+                  {"pushButton_comp", "frame_limiter"}};
+    p.lastSectionOnlyAtEnd = true;
+    p.texts = monoTexts();
+    return p;
+}
+
+bool isOtherMonoItem(int partner, int item) { return Store::isMonoItem(partner) && partner != item; }
+}  // namespace
+
+const InputPageBase::Profile &InputView::pageProfile()
+{
+    static const Profile profile = buildProfile();
+    return profile;
+}
+
+InputView::InputView(Chartview *chart, QWidget *parent)
+    : InputPageBase(chart, pageProfile(), parent), ui(new Ui_InputView)
+{
+    ui->setupUi(this);
+    setupPage();
+
+    m_copy = new Copyview(this);
+    connect(ui->toolButton_Copy, SIGNAL(clicked()), this, SLOT(Copy_Slot()));
+    connect(m_copy, SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
+            SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
+}
+
+InputView::~InputView() { delete ui; }
+
+void InputView::Copy_Slot() { UiServices::instance()->execDialog(m_copy); }
+
+int InputView::linkPartnerFor(int item)
+{
+    if (!Store::isMonoItem(item))
+        return -1;
+    if (linkMode == 0)
+        return (item % 2) ? item - 1 : item + 1;
+    if (linkMode == 1) {
+        const int half = Store::monoCount() / 2;
+        return item < half ? item + half : item - half;
+    }
+    // Any other mode names no pairing: linking is refused rather than tying
+    // every input to item 0.
+    return -1;
+}
+
+void InputView::loadExtras()
+{
+    // The earlier console generation has a PAD, the later one the frequency shift.
+    const bool later = generationFlag != 0;
+    ui->toolButton_PAD->setVisible(!later);
+    ui->horizontalSlider_MFX->setVisible(later);
+    ui->label_T_MFX->setVisible(later);
+    ui->label_MFX->setVisible(later);
+}
+
+void InputView::beforeEdit(Edit edit, int value)
+{
+    if (edit == EditCompOutGain)
+        VLOG(QStringLiteral("输出增益：") + QString::number(value));
+}
+
+void InputView::afterAuxStore(int send, int value)
+{
+    VLOG(QStringLiteral("音量派送：%1,通道：%2,副：%3,主：%3").arg(value).arg(shownItem()).arg(send));
+}
+
+void InputView::runCustomSwitch(const SwitchSpec &spec)
+{
+    if (spec.word == ChannelWord::LinkPartner)
+        toggleLink();
+}
+
+void InputView::toggleLink()
+{
+    ChannelRecord *rec = record();
+    if (!rec)
+        return;
+    const int item = shownItem();
+    const int stored = rec->get(ChannelWord::LinkPartner);
+    int partner;
+    int partnerWord;
+    if (stored == NotLinked) {
+        partner = linkPartnerFor(item);
+        if (!isOtherMonoItem(partner, item)) {
+            VLOG(QStringLiteral("link refused: no partner for item ") + QString::number(item));
+            return;
+        }
+        (*rec)[ChannelWord::LinkPartner] = partner;
+        partnerWord = item;
+    } else {
+        // Undo the link the record holds, whichever rule made it.
+        partner = stored;
+        (*rec)[ChannelWord::LinkPartner] = NotLinked;
+        partnerWord = NotLinked;
+        if (!isOtherMonoItem(partner, item)) {
+            // A partner word that names no other mono input: only this item's
+            // own word can be put right.
+            VLOG(QStringLiteral("unlink: invalid partner ") + QString::number(partner));
+            send(BuildCode::StereoLink, -1);
+            return;
+        }
+    }
+
+    ChannelRecord *other = Store::channel(partner);
+    int kept[4];
+    for (int i = 0; i < 4; ++i)
+        kept[i] = other->get(keptByPartner[i]);
+    *other = *rec;
+    (*other)[ChannelWord::LinkPartner] = partnerWord;
+    for (int i = 0; i < 4; ++i)
+        (*other)[keptByPartner[i]] = kept[i];
+
+    send(BuildCode::StereoLink, -1);
+}
+
+void InputView::refreshCustomSwitch(const SwitchSpec &spec)
+{
+    if (spec.word != ChannelWord::LinkPartner)
+        return;
+    const int stored = word(ChannelWord::LinkPartner);
+    ui->toolButton_Link->setStyleSheet(
+        QLatin1String(stored == NotLinked ? StyleSheet::SwitchOff : StyleSheet::SwitchOn));
+    if (linkMode != 0 && linkMode != 1)
+        return;  // the text stays as it was
+    const int item = shownItem();
+    // A linked pair shows the partner the record names; otherwise the rule's.
+    const int partner = (stored != NotLinked && isOtherMonoItem(stored, item)) ? stored : linkPartnerFor(item);
+    ui->toolButton_Link->setText(QStringLiteral("CH%1 < - > CH%2 Linked").arg(item + 1).arg(partner + 1));
+}

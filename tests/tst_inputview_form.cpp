@@ -1,0 +1,268 @@
+// The mono input page's form: the objects the page code and the by-name
+// connections rely on, with their class, range, start value and text.
+#include "tst_inputview_common.h"
+
+#include "bridge_a.h"
+#include "bridge_b.h"
+#include "copyview.h"
+#include "dcombobox.h"
+#include "ddoublespinbox.h"
+#include "dlistview.h"
+#include "dslider.h"
+#include "inputsheets.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+
+using namespace InputViewTest;
+
+class TestInputViewForm : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetStore(Store::K32); }
+
+    // Every slider the page drives: class, range and start value.
+    void sliders_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("orientation");
+        auto row = [](const char *n, int mn, int mx, int v, Qt::Orientation o = Qt::Horizontal) {
+            QTest::newRow(n) << QString::fromLatin1(n) << mn << mx << v << int(o);
+        };
+        row("horizontalSlider_Gain", 0, 63, 0);
+        row("horizontalSlider_Delay", 0, 100, 0);
+        row("horizontalSlider_Pan", 0, 200, 50);
+        row("horizontalSlider_MFX", 0, 5, 5);
+        row("horizontalSlider_LCut", 0, 1000, 20);
+        row("horizontalSlider_HCut", 0, 1000, 0);
+        for (int b = 1; b <= 5; ++b)
+            row(qPrintable(QStringLiteral("horizontalSlider_DB%1").arg(b)), 0, 240, 50, Qt::Vertical);
+        for (int k = 1; k <= 4; ++k)
+            row(qPrintable(QStringLiteral("horizontalSlider_EFF%1_VOL_SEND").arg(k)), 0, 250, 0);
+        for (const char *s : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C"})
+            row(qPrintable(QStringLiteral("horizontalSlider_AUX%1_VOL_SEND").arg(QLatin1String(s))), 0, 250, 0);
+        row("horizontalSlider_Start_time_Gate", 0, 127, 0);
+        row("horizontalSlider_release_Gate", 0, 127, 0);
+        row("horizontalSlider_Limiter_Gate", 0, 32, 0);
+        row("horizontalSlider_Hold", 0, 127, 0);
+        row("horizontalSlider_Start_time", 0, 127, 0);
+        row("horizontalSlider_release", 0, 127, 0);
+        row("horizontalSlider_Limiter", 0, 56, 0);
+        row("horizontalSlider_ratio", 0, 100, 0);
+        row("horizontalSlider_CompGain", 190, 250, 190);
+    }
+    void sliders()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, value);
+        QFETCH(int, orientation);
+        Fixture f;
+        auto *s = f.page->findChild<DSlider *>(name);
+        QVERIFY2(s, qPrintable(name));
+        QCOMPARE(s->minimum(), minimum);
+        QCOMPARE(s->maximum(), maximum);
+        QCOMPARE(s->value(), value);
+        QCOMPARE(int(s->orientation()), orientation);
+        QCOMPARE(s->focusPolicy(), Qt::WheelFocus);
+    }
+
+    void attackSlidersStepOnlyByPage()
+    {
+        Fixture f;
+        for (DSlider *s : {f.ui->horizontalSlider_Start_time_Gate, f.ui->horizontalSlider_Start_time}) {
+            QCOMPARE(s->singleStep(), 0);
+            QCOMPARE(s->pageStep(), 1);
+        }
+        QCOMPARE(f.ui->horizontalSlider_MFX->pageStep(), 1);
+    }
+
+    void bandControls()
+    {
+        Fixture f;
+        for (int b = 1; b <= 5; ++b) {
+            auto *q = f.get<DDoubleSpinBox>(qPrintable(QStringLiteral("doubleSpinBox_Q%1").arg(b)));
+            QVERIFY(q);
+            QCOMPARE(q->decimals(), 1);
+            QCOMPARE(q->minimum(), 0.3);
+            QCOMPARE(q->maximum(), 15.0);
+            QCOMPARE(q->singleStep(), 0.1);
+            QCOMPARE(q->value(), 0.3);
+            QCOMPARE(q->focusPolicy(), Qt::StrongFocus);
+            auto *gain = f.get<QLineEdit>(qPrintable(QStringLiteral("lineEdit_EQ_DB%1").arg(b)));
+            auto *freq = f.get<QLineEdit>(qPrintable(QStringLiteral("lineEdit_EQ_Freq%1").arg(b)));
+            QVERIFY(gain && freq);
+            QCOMPARE(gain->maxLength(), 5);
+            QCOMPARE(gain->text(), QString());
+            QCOMPARE(freq->text(), QString());
+            QVERIFY(gain->validator() && freq->validator());
+            auto *frame = f.get<QFrame>(qPrintable(QStringLiteral("frame_EQ%1").arg(b)));
+            QVERIFY(frame);
+            QCOMPARE(frame->size(), QSize(98, 250));
+            QCOMPARE(frame->styleSheet(), InputSheet::bandFrame(qPrintable(frame->objectName())));
+        }
+        // Only bands 1 and 5 have pass and shelf switches.
+        QVERIFY(f.get<QToolButton>("toolButton_pass1") && f.get<QToolButton>("toolButton_ls5"));
+        QVERIFY(!f.get<QToolButton>("toolButton_pass2") && !f.get<QToolButton>("toolButton_ls3"));
+        QCOMPARE(f.ui->label_26->text(), QStringLiteral("5"));
+    }
+
+    void comboBoxes()
+    {
+        Fixture f;
+        for (DComboBox *combo : {f.ui->comboBox_L, f.ui->comboBox_H}) {
+            QCOMPARE(combo->count(), 7);
+            const char *texts[7] = {"Bypass",     "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB",
+                                    "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"};
+            for (int i = 0; i < 7; ++i)
+                QCOMPARE(combo->itemText(i), QLatin1String(texts[i]));
+            QCOMPARE(combo->size(), QSize(110, 20));
+            QCOMPARE(combo->focusPolicy(), Qt::StrongFocus);
+            QVERIFY(qobject_cast<DListView *>(combo->view()));
+        }
+        // Only the low-cut combo changes Qt's defaults.
+        QCOMPARE(f.ui->comboBox_L->insertPolicy(), QComboBox::InsertAtCurrent);
+        QCOMPARE(f.ui->comboBox_L->sizeAdjustPolicy(), QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        QCOMPARE(f.ui->comboBox_H->insertPolicy(), QComboBox().insertPolicy());
+        QCOMPARE(f.ui->comboBox_H->sizeAdjustPolicy(), QComboBox().sizeAdjustPolicy());
+    }
+
+    // Limits the form sets below their minimum stay as set.
+    void contradictoryLimits()
+    {
+        Fixture f;
+        QCOMPARE(f.ui->label_T_EQ->minimumWidth(), 80);
+        QCOMPARE(f.ui->label_T_EQ->maximumWidth(), 40);
+        QCOMPARE(f.ui->frame_send->minimumWidth(), 896);
+        QCOMPARE(f.ui->frame_send->maximumWidth(), 672);
+        QCOMPARE(f.ui->frame_limiter->minimumWidth(), 544);
+        QCOMPARE(f.ui->frame_limiter->maximumWidth(), 272);
+    }
+
+    // Texts as the form sets them (no translator installed).
+    void formTexts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        auto row = [](const char *n, const char *t) { QTest::newRow(n) << QString::fromLatin1(n) << u(t); };
+        row("toolButton_48V", "48V");
+        row("toolButton_Link", "CH0 < - > CH0 Linked");
+        row("toolButton_Phase", "正相");
+        row("toolButton_PAD", "PAD");
+        row("toolButton_to_L", "L");
+        row("toolButton_pass1", "P");
+        row("toolButton_ls1", "LS");
+        row("toolButton_ls5", "HS");
+        row("label_T_GAIN", "增益（dB）：");
+        row("label_T_MFX", "移频：");
+        row("label_T_AUXA", "辅助A：");
+        row("toolButton_auxiliary_Fader2", "推子后");
+        row("toolButton_auxiliary_Fader3", "推子前");
+        row("label_Gain", "100dB");
+        row("label_PAN", "L = R");
+        row("label_MFX", "R");
+        row("label_AUX5_VOL", "100Hz");
+        row("label_T_LIMIT", "阀值：");
+        row("label_T_Fx1", "效果1：");
+    }
+    void formTexts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        // The bare form, before the page re-labels anything.
+        QWidget page;
+        Ui_InputView ui;
+        ui.setupUi(&page);
+        QCOMPARE(page.objectName(), QStringLiteral("InputView"));
+        QCOMPARE(page.windowTitle(), QStringLiteral("Form"));
+        QWidget *w = page.findChild<QWidget *>(name);
+        QVERIFY2(w, qPrintable(name));
+        if (auto *l = qobject_cast<QLabel *>(w))
+            QCOMPARE(l->text(), text);
+        else
+            QCOMPARE(qobject_cast<QAbstractButton *>(w)->text(), text);
+    }
+
+    void formSheets()
+    {
+        QWidget page;
+        Ui_InputView ui;
+        ui.setupUi(&page);
+        QCOMPARE(ui.toolButton_Copy->styleSheet(), QLatin1String(InputSheet::BlueButton));
+        QCOMPARE(ui.toolButton_48V->styleSheet(), QLatin1String(InputSheet::Switch));
+        QCOMPARE(ui.toolButton_gate_sw->styleSheet(), QLatin1String(InputSheet::SmallSwitch));
+        QCOMPARE(ui.toolButton_auxiliary_FaderC->styleSheet(),
+                 QLatin1Char('\n') + QLatin1String(InputSheet::SmallSwitch));
+        QCOMPARE(ui.toolButton_ls1->styleSheet(), QLatin1String(InputSheet::ShelfButton));
+        QCOMPARE(ui.frame_3->styleSheet(), InputSheet::navigationColumn("frame_3"));
+        QCOMPARE(ui.frame_CH->styleSheet(), InputSheet::sectionPanel("frame_CH") + QLatin1Char('\n'));
+        QCOMPARE(ui.frame_Gate->styleSheet(), InputSheet::faderSection("frame_Gate"));
+        QCOMPARE(ui.horizontalSlider_HCut->styleSheet(), QLatin1String(InputSheet::HorizontalFader));
+        QCOMPARE(ui.horizontalSlider_LCut->styleSheet(),
+                 QLatin1String(InputSheet::HorizontalFader) + QLatin1Char('\n'));
+        QCOMPARE(ui.horizontalSlider_DB1->styleSheet(), QLatin1String(InputSheet::BandFader));
+        QCOMPARE(ui.horizontalSlider_DB2->styleSheet(), QLatin1String(InputSheet::BandFader) + QLatin1Char('\n'));
+        QCOMPARE(ui.label_AUX1_VOL->styleSheet(), QLatin1String(InputSheet::TransparentLabel));
+        QCOMPARE(ui.label_AUX3_VOL->styleSheet(), QString());
+        QVERIFY(ui.scrollArea->widgetResizable());
+        // Both images the sheets name are compiled in.
+        Q_INIT_RESOURCE(images);
+        QVERIFY(QFile::exists(QStringLiteral(":/new/prefix1/image/STGEQ_Fader_H.png")));
+        QVERIFY(QFile::exists(QStringLiteral(":/new/prefix1/image/STGEQ_Fader_Red.png")));
+    }
+
+    // The panels sit in the scroll strip in navigation order.
+    void panelOrder()
+    {
+        Fixture f;
+        QLayout *strip = f.ui->scrollAreaWidgetContents->layout();
+        const char *panels[5] = {"frame_CH", "frame_EQ", "frame_send", "frame_Gate", "frame_limiter"};
+        QCOMPARE(strip->count(), 5);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(strip->itemAt(i)->widget()->objectName(), QLatin1String(panels[i]));
+    }
+
+    // Every object the page machinery looks up by name exists, and every
+    // object carries a name.
+    void profileResolves()
+    {
+        Fixture f;
+        QCOMPARE(f.page->missingControls(), QStringList());
+        for (QObject *o : f.page->findChildren<QWidget *>()) {
+            if (o->parent() == f.page->copyDialog() || o == f.page->copyDialog())
+                continue;
+            if (qobject_cast<QDialog *>(o) || qobject_cast<QDialog *>(o->parent()))
+                continue;
+            if (o->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            if (!o->objectName().isEmpty())
+                continue;
+            // Widgets Qt itself adds (scroll bars, viewports, spin box edits,
+            // combo pop-ups) have no name; ours all have one.
+            QVERIFY2(o->metaObject()->className() != QByteArray("QLabel"), "unnamed label");
+            QVERIFY2(o->metaObject()->className() != QByteArray("QToolButton"), "unnamed button");
+            QVERIFY2(o->metaObject()->className() != QByteArray("DSlider"), "unnamed slider");
+        }
+    }
+
+    // The page owns one unit-A and one unit-B send dialog and the copy dialog.
+    void dialogs()
+    {
+        Fixture f;
+        QVERIFY(f.page->bridgeA() && f.page->bridgeB() && f.page->copyDialog());
+        QCOMPARE(f.page->bridgeA()->parent(), f.page);
+        QCOMPARE(f.page->bridgeA()->unit(), 1);
+        QCOMPARE(f.page->bridgeB()->unit(), 2);
+    }
+};
+
+QTEST_MAIN(TestInputViewForm)
+#include "tst_inputview_form.moc"
