@@ -334,6 +334,48 @@ private slots:
         QCOMPARE(f.frames.count(), 0);
     }
 
+    // The program's own catalogues: a page built with English installed, and
+    // one re-labelled in Chinese.
+    void catalogues()
+    {
+        resetStore(Store::K24);
+        fillRecord(0);
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/translations/en.qm")));
+        QCoreApplication::installTranslator(&english);
+        {
+            Fixture f;
+            QCOMPARE(f.ui->pushButton_send->text(), QStringLiteral("SEND"));
+            QCOMPARE(f.ui->label_T_GAIN_2->text(), QStringLiteral("Gain："));
+            QCOMPARE(f.ui->toolButton_ExpandA->text(), QStringLiteral("Expand"));
+            QCOMPARE(f.ui->toolButton_ExpandB->text(), u("扩展B"));
+            QCOMPARE(f.ui->label_T_MFX->text(), QStringLiteral("FEBK:"));  // re-labelled by the page
+            QCOMPARE(f.ui->label_T_AUXA->text(), u("辅助A："));
+            QCOMPARE(f.ui->label_T_AUX5->text(), QStringLiteral("AUX5/6："));
+            QCOMPARE(f.ui->label_T_Fx1->text(), QStringLiteral("Fx1："));
+            QCOMPARE(f.ui->label_T_LIMIT->text(), QStringLiteral("LimitLevel："));
+            f.load(0);
+            QCOMPARE(f.ui->toolButton_Phase->text(), QStringLiteral(" 0 °"));
+            QCOMPARE(f.ui->toolButton_gate_sw->text(), QStringLiteral("ON"));
+            f.ui->toolButton_48V->click();
+            QCOMPARE(f.services.texts(), QStringList({QStringLiteral("You are operating 48V!")}));
+        }
+        QCoreApplication::removeTranslator(&english);
+
+        QTranslator chinese;
+        QVERIFY(chinese.load(QStringLiteral(":/translations/ch.qm")));
+        Fixture f;
+        QCoreApplication::installTranslator(&chinese);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.ui->toolButton_ExpandA->text(), u("扩展"));
+        QCOMPARE(f.ui->label_T_Fx1->text(), u("效果1："));
+        QCOMPARE(f.ui->pushButton_setting->text(), u("通道设定"));
+        f.load(0);
+        f.ui->toolButton_48V->click();
+        QCOMPARE(f.services.texts(), QStringList({u("正在操作48V!")}));
+        QCoreApplication::removeTranslator(&chinese);
+    }
+
     // Section buttons scroll to their panel and mark it; scrolling marks the
     // panel at the left edge.
     void navigation()
