@@ -36,6 +36,16 @@
 #include <QStackedLayout>
 #include <QToolButton>
 
+// Resources of a static library must be registered by hand, outside any namespace.
+static void initMainViewResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(mainview);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 namespace {
 
 QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
@@ -67,6 +77,7 @@ std::unique_ptr<DetailPageHooks> makePage(Chartview *chart, QWidget *parent)
 
 MainView::MainView(QWidget *parent) : QWidget(parent), ui(new Ui_MainView)
 {
+    initMainViewResources();
     setObjectName(QStringLiteral("MainView"));
     ui->setupUi(this);
     ui->toolButton_RTA->hide();
