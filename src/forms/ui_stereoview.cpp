@@ -1,0 +1,306 @@
+// A C++ form, not uic output: included through a macro so that AUTOUIC does
+// not go looking for a designer file.
+#define STEREOVIEW_FORM_HEADER "ui_stereoview.h"
+#include STEREOVIEW_FORM_HEADER
+
+#include "dcombobox.h"
+#include "ddoublespinbox.h"
+#include "dslider.h"
+#include "inputsheets.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace InputStrips;
+using namespace InputPanels;
+
+namespace {
+constexpr char Context[] = "StereoView";
+constexpr char TitleFamily[] = "方正兰亭黑简体";
+
+QString tr(const char *source) { return QCoreApplication::translate(Context, source); }
+
+// ---- Channel panel -----------------------------------------------------------
+const FaderRowLook gainLook = {QSize(), QSize(40, 20), QSize(0, 20), QSize(NoLimit, 20), nullptr, nullptr, 1,
+                               QSize(200, 20), QSize(300, 20), InputSheet::HorizontalFader, false};
+const FaderRowLook panLook = {QSize(), QSize(40, 20), QSize(0, 20), QSize(NoLimit, 20), nullptr, nullptr, 0,
+                              QSize(200, 0), QSize(), InputSheet::HorizontalFader, false};
+const FaderRowSpec channelRowTable[2] = {
+    {"label_T_GAIN_2", "label_Gain", "horizontalSlider_Gain", 0, 63, 0, -1, -1, "100dB"},
+    {"label_T_PAN", "label_PAN", "horizontalSlider_Pan", 0, 200, 50, -1, -1, "L = R"},
+};
+const char *const channelCaptions[2] = {"增益：", "声像："};
+
+// ---- Equaliser panel -------------------------------------------------------------
+const EqPanelNames eqNames = {"label_T_EQ", "label_T_HPF", "label_T_LPF", "label_T_GAIN", "label_T_FREQ", "label_T_Q",
+                              "label_31", 858, 0, true, nullptr, nullptr, true, 13, 9, true};
+const char *const eqTexts[6] = {"均衡器", "高通：", "低通：", "增益（dB）：", "频率（Hz）：", "Q值："};
+
+// ---- Send panel ------------------------------------------------------------------
+#define AUX_ROW(s, caption, button, transparent)                                                               \
+    {"label_T_AUX" s, "label_AUX" s "_VOL", "toolButton_auxiliary_Fader" s, "horizontalSlider_AUX" s "_VOL_SEND", \
+     caption, button, 110, transparent}
+const SendRowSpec auxRowTable[12] = {
+    AUX_ROW("1", "辅助1：", "推子前", true),  AUX_ROW("2", "辅助2：", "推子后", true),
+    AUX_ROW("3", "辅助3：", "推子前", false), AUX_ROW("4", "辅助4：", "推子前", false),
+    AUX_ROW("5", "辅助5：", "推子前", false), AUX_ROW("6", "辅助6：", "推子前", false),
+    AUX_ROW("7", "辅助7：", "推子前", false), AUX_ROW("8", "辅助8：", "推子前", false),
+    AUX_ROW("9", "辅助9：", "推子前", false), AUX_ROW("A", "辅助A：", "推子前", false),
+    AUX_ROW("B", "辅助B：", "推子前", false), AUX_ROW("C", "辅助C：", "推子前", false),
+};
+#undef AUX_ROW
+const SendRowLook sendLook = {true};
+
+// ---- Gate and compressor panels --------------------------------------------------
+const FaderRowLook gateLook = {QSize(100, 0), QSize(100, 20), QSize(0, 20), QSize(NoLimit, 20), nullptr, nullptr, 1,
+                               QSize(250, 20), QSize(300, 20), nullptr, false};
+struct GateRow {
+    FaderRowSpec spec;
+    const char *captionText;
+};
+const GateRow gateRowTable[4] = {
+    {{"label_T_ATTACK_2", "label_Start_time_Gate", "horizontalSlider_Start_time_Gate", 0, 127, 0, 0, 1, "100Hz"},
+     "启动时间："},
+    {{"label_T_RELEASE_2", "label_release_Gate", "horizontalSlider_release_Gate", 0, 127, 0, -1, -1, "100Hz"},
+     "释放时间："},
+    {{"label_T_LIMIT_2", "label_Limiter_Gate", "horizontalSlider_Limiter_Gate", 0, 32, 0, -1, -1, "100Hz"}, "阀值："},
+    {{"label_T_HOLD", "label_Hold", "horizontalSlider_Hold", 0, 127, 0, -1, -1, "100Hz"}, "保持时间："},
+};
+
+const CompPanelNames compNames = {
+    "label_T_COMP",
+    {"label_T_ATTACK", "label_T_RELEASE", "label_T_LIMIT", "label_T_RATIO", "label_T_GAIN_3"},
+    {"label_Start_time", "label_release", "label_Limiter", "label_ratio", "label_Gain_Comp"},
+    100,
+    false};
+const char *const compCaptions[5] = {"启动时间：", "释放时间：", "阀值：", "比率：", "输出增益："};
+}  // namespace
+
+void Ui_StereoView::setupUi(QWidget *StereoView)
+{
+    if (StereoView->objectName().isEmpty())
+        StereoView->setObjectName(QStringLiteral("StereoView"));
+    StereoView->resize(900, 331);
+    StereoView->setMinimumSize(690, 0);
+    StereoView->setStyleSheet(QString());
+
+    verticalLayout = new QVBoxLayout(StereoView);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(0);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+
+    setupTopBar(StereoView);
+    setupBody(StereoView);
+
+    retranslateUi(StereoView);
+    QMetaObject::connectSlotsByName(StereoView);
+}
+
+void Ui_StereoView::setupTopBar(QWidget *page)
+{
+    frame = panelFrame(page, "frame", true);
+    frame->setMinimumSize(0, 36);
+    frame->setMaximumSize(NoLimit, 36);
+    horizontalLayout_Top = hbox("horizontalLayout_Top", 20);
+    frame->setLayout(horizontalLayout_Top);
+    horizontalLayout_Top->setContentsMargins(10, 0, 10, 0);
+
+    const QString sw = QLatin1String(InputSheet::Switch);
+    const QString blue = QLatin1String(InputSheet::BlueButton);
+    toolButton_48V = toolButton(frame, "toolButton_48V", QSize(80, 30), sw);
+    toolButton_Phase = toolButton(frame, "toolButton_Phase", QSize(60, 30), sw);
+    horizontalLayout_Top->addWidget(toolButton_48V);
+    horizontalLayout_Top->addWidget(toolButton_Phase);
+    addHSpacer(horizontalLayout_Top, 100, 20);
+
+    frame_3 = panelFrame(frame, "frame_3", true);
+    frame_3->setMinimumSize(60, 30);
+    frame_3->setMaximumSize(120, 35);
+    frame_3->setStyleSheet(QLatin1String(InputSheet::ButtonTray));
+    horizontalLayout_Tray = hbox("horizontalLayout_Tray", 1);
+    frame_3->setLayout(horizontalLayout_Tray);
+    horizontalLayout_Tray->setContentsMargins(1, 1, 1, 1);
+    toolButton_to_L = toolButton(frame_3, "toolButton_to_L", QSize(50, 30), sw);
+    toolButton_to_R = toolButton(frame_3, "toolButton_to_R", QSize(50, 30), sw);
+    horizontalLayout_Tray->addWidget(toolButton_to_L);
+    horizontalLayout_Tray->addWidget(toolButton_to_R);
+    horizontalLayout_Top->addWidget(frame_3);
+
+    toolButton_ExpandA = toolButton(frame, "toolButton_ExpandA", QSize(50, 30), blue);
+    toolButton_ExpandB = toolButton(frame, "toolButton_ExpandB", QSize(50, 30), blue);
+    horizontalLayout_Top->addWidget(toolButton_ExpandA);
+    horizontalLayout_Top->addWidget(toolButton_ExpandB);
+
+    verticalLayout->addWidget(frame);
+}
+
+void Ui_StereoView::setupBody(QWidget *page)
+{
+    frame_2 = panelFrame(page, "frame_2", true);
+    horizontalLayout_Body = hbox("horizontalLayout_Body", 0);
+    frame_2->setLayout(horizontalLayout_Body);
+    horizontalLayout_Body->setContentsMargins(0, 0, 0, 0);
+
+    frame_4 = panelFrame(frame_2, "frame_4", true);
+    frame_4->setMinimumSize(92, 0);
+    frame_4->setMaximumSize(92, NoLimit);
+    frame_4->setStyleSheet(InputSheet::navigationColumn("frame_4"));
+    verticalLayout_Nav = vbox("verticalLayout_Nav", 15);
+    frame_4->setLayout(verticalLayout_Nav);
+    verticalLayout_Nav->setContentsMargins(2, 2, 0, 2);
+    pushButton_setting = sectionButton(frame_4, "pushButton_setting");
+    pushButton_EQ = sectionButton(frame_4, "pushButton_EQ");
+    pushButton_send = sectionButton(frame_4, "pushButton_send");
+    pushButton_gate = sectionButton(frame_4, "pushButton_gate");
+    pushButton_comp = sectionButton(frame_4, "pushButton_comp");
+    for (QPushButton *b : {pushButton_setting, pushButton_EQ, pushButton_send, pushButton_gate, pushButton_comp})
+        verticalLayout_Nav->addWidget(b);
+    horizontalLayout_Body->addWidget(frame_4);
+
+    scrollArea = new QScrollArea(frame_2);
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea->setStyleSheet(QLatin1String(InputSheet::GreyLabelText));
+    scrollArea->setWidgetResizable(true);
+    scrollAreaWidgetContents = new QWidget();
+    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    scrollAreaWidgetContents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
+    horizontalLayout_Panels = hbox("horizontalLayout_Panels", 2);
+    scrollAreaWidgetContents->setLayout(horizontalLayout_Panels);
+    horizontalLayout_Panels->setContentsMargins(2, 2, 2, 2);
+
+    setupChannelPanel();
+
+    eq = buildEqPanel(scrollAreaWidgetContents, eqNames);
+    takeBandMembers(*this, eq);
+    label_T_EQ = eq.title;
+    label_T_HPF = eq.cut[0].caption;
+    label_T_LPF = eq.cut[1].caption;
+    label_T_GAIN = eq.gainCaption;
+    label_T_FREQ = eq.freqCaption;
+    label_T_Q = eq.qCaption;
+    label_31 = eq.bands[4].number;
+    horizontalLayout_Panels->addWidget(eq.frame);
+
+    sends = buildAuxPanel(scrollAreaWidgetContents, QSize(20, 40), sendLook, auxRowTable);
+    takeAuxMembers(*this, sends);
+    horizontalLayout_Panels->addWidget(sends.frame);
+
+    setupGatePanel();
+
+    comp = buildCompPanel(scrollAreaWidgetContents, compNames);
+    takeCompMembers(*this, comp);
+    label_T_COMP = comp.title;
+    label_T_ATTACK = comp.rows[0].caption;
+    label_T_RELEASE = comp.rows[1].caption;
+    label_T_LIMIT = comp.rows[2].caption;
+    label_T_RATIO = comp.rows[3].caption;
+    horizontalLayout_Panels->addWidget(comp.frame);
+
+    scrollArea->setWidget(scrollAreaWidgetContents);
+    horizontalLayout_Body->addWidget(scrollArea);
+    verticalLayout->addWidget(frame_2);
+}
+
+void Ui_StereoView::setupChannelPanel()
+{
+    frame_CH = panelFrame(scrollAreaWidgetContents, "frame_CH", false);
+    frame_CH->setMinimumSize(230, 0);
+    frame_CH->setStyleSheet(InputSheet::sectionPanel("frame_CH") + QStringLiteral("\n\n"));
+    verticalLayout_CH = vbox("verticalLayout_CH");
+    frame_CH->setLayout(verticalLayout_CH);
+    verticalLayout_CH->setContentsMargins(5, 5, 5, 5);
+    label_CH = titleLabel(frame_CH, "label_CH", QSize(0, 30), QSize(NoLimit, 30), nullptr, nullptr);
+    verticalLayout_CH->addWidget(label_CH);
+    addVSpacer(verticalLayout_CH, 20, 74);
+    channelRows[0] = buildFaderRow(frame_CH, gainLook, channelRowTable[0]);
+    channelRows[1] = buildFaderRow(frame_CH, panLook, channelRowTable[1]);
+    for (const FaderRow &row : channelRows)
+        verticalLayout_CH->addLayout(row.layout);
+    label_T_GAIN_2 = channelRows[0].caption;
+    label_Gain = channelRows[0].readout;
+    horizontalSlider_Gain = channelRows[0].slider;
+    label_T_PAN = channelRows[1].caption;
+    label_PAN = channelRows[1].readout;
+    horizontalSlider_Pan = channelRows[1].slider;
+    // The channel panel takes the width the other panels leave.
+    horizontalLayout_Panels->addWidget(frame_CH, 1);
+}
+
+void Ui_StereoView::setupGatePanel()
+{
+    frame_Gate = panelFrame(scrollAreaWidgetContents, "frame_Gate", false);
+    frame_Gate->setMinimumSize(272, 0);
+    frame_Gate->setMaximumSize(272, NoLimit);
+    frame_Gate->setStyleSheet(InputSheet::faderSection("frame_Gate"));
+    verticalLayout_Gate = vbox("verticalLayout_Gate");
+    frame_Gate->setLayout(verticalLayout_Gate);
+    verticalLayout_Gate->setContentsMargins(5, 5, 5, 5);
+
+    QHBoxLayout *header = hbox("horizontalLayout_GateHeader");
+    label_T_GATE = titleLabel(frame_Gate, "label_T_GATE", QSize(150, 30), QSize(300, 30), TitleFamily,
+                              InputSheet::BorderlessLabel);
+    toolButton_gate_sw =
+        toolButton(frame_Gate, "toolButton_gate_sw", QSize(50, 30), QLatin1String(InputSheet::SmallSwitch));
+    header->addWidget(label_T_GATE);
+    header->addWidget(toolButton_gate_sw);
+    verticalLayout_Gate->addLayout(header);
+    addVSpacer(verticalLayout_Gate, 20, 54);
+    for (int i = 0; i < 4; ++i) {
+        gateRows[i] = buildFaderRow(frame_Gate, gateLook, gateRowTable[i].spec);
+        verticalLayout_Gate->addLayout(gateRows[i].layout);
+    }
+    label_T_ATTACK_2 = gateRows[0].caption;
+    label_Start_time_Gate = gateRows[0].readout;
+    horizontalSlider_Start_time_Gate = gateRows[0].slider;
+    label_T_RELEASE_2 = gateRows[1].caption;
+    label_release_Gate = gateRows[1].readout;
+    horizontalSlider_release_Gate = gateRows[1].slider;
+    label_T_LIMIT_2 = gateRows[2].caption;
+    label_Limiter_Gate = gateRows[2].readout;
+    horizontalSlider_Limiter_Gate = gateRows[2].slider;
+    label_T_HOLD = gateRows[3].caption;
+    label_Hold = gateRows[3].readout;
+    horizontalSlider_Hold = gateRows[3].slider;
+    horizontalLayout_Panels->addWidget(frame_Gate);
+}
+
+void Ui_StereoView::retranslateUi(QWidget *StereoView)
+{
+    StereoView->setWindowTitle(tr("Form"));
+    toolButton_48V->setText(tr("48V"));
+    toolButton_Phase->setText(tr("正相"));
+    toolButton_to_L->setText(tr("L"));
+    toolButton_to_R->setText(tr("R"));
+    toolButton_ExpandA->setText(tr("扩展A"));
+    toolButton_ExpandB->setText(tr("扩展B"));
+
+    pushButton_setting->setText(tr("通道设定"));
+    pushButton_EQ->setText(tr("均衡器"));
+    pushButton_send->setText(tr("信号发送"));
+    pushButton_gate->setText(tr("噪声门"));
+    pushButton_comp->setText(tr("压限器"));
+
+    label_CH->setText(tr("通道设定"));
+    for (int i = 0; i < 2; ++i) {
+        channelRows[i].caption->setText(tr(channelCaptions[i]));
+        channelRows[i].readout->setText(tr(channelRowTable[i].readoutText));
+    }
+    retranslateEqPanel(eq, eqTexts, Context);
+    retranslateAuxPanel(sends, auxRowTable, Context);
+
+    label_T_GATE->setText(tr("噪声门"));
+    toolButton_gate_sw->setText(tr("开"));
+    for (int i = 0; i < 4; ++i) {
+        gateRows[i].caption->setText(tr(gateRowTable[i].captionText));
+        gateRows[i].readout->setText(tr("100Hz"));
+    }
+    retranslateCompPanel(comp, compCaptions, Context);
+}

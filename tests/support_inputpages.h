@@ -1,0 +1,89 @@
+#pragma once
+// Fixture of the stereo and digital input page tests: a host window with the
+// shared chart and one page, a recorder of the frames it emits, and the
+// payload helpers and distinctive record of the mono page's tests.
+
+#include "tst_inputview_common.h"
+
+#include "digitalview.h"
+#include "stereoview.h"
+
+#define STEREOVIEW_FORM_HEADER "ui_stereoview.h"
+#include STEREOVIEW_FORM_HEADER
+#define DIGITALVIEW_FORM_HEADER "ui_digitalview.h"
+#include DIGITALVIEW_FORM_HEADER
+
+namespace InputPagesTest {
+
+using InputViewTest::bytes;
+using InputViewTest::fillRecord;
+using InputViewTest::payloadOf;
+using InputViewTest::resetStore;
+using InputViewTest::u;
+
+template <typename Page>
+struct PageFixture {
+    QWidget host;
+    Chartview *chart;
+    Page *page;
+    decltype(page->form()) ui;
+    QSignalSpy frames;
+    QSignalSpy relayed;
+    RecordingUiServices services;
+    ScopedUiServices scope{&services};
+
+    PageFixture()
+        : chart(new Chartview(&host)),
+          page(new Page(chart, &host)),
+          ui(page->form()),
+          frames(page, SIGNAL(CommunicationWrite(QByteArray, QByteArray))),
+          relayed(page, SIGNAL(synchronized(int, int, int)))
+    {
+        auto *layout = new QVBoxLayout(&host);
+        layout->addWidget(chart);
+        layout->addWidget(page);
+        chart->setMinimumHeight(150);
+        host.resize(1200, 560);
+    }
+
+    void load(int item)
+    {
+        selectedItem = item;
+        page->LoadChannel(item);
+        frames.clear();
+    }
+
+    QList<QByteArray> payloads() const
+    {
+        QList<QByteArray> list;
+        for (const QList<QVariant> &args : frames)
+            list << payloadOf(args.at(1).toByteArray());
+        return list;
+    }
+    QByteArray lastPayload() const { return frames.isEmpty() ? QByteArray() : payloads().last(); }
+
+    template <typename T>
+    T *get(const char *name) const
+    {
+        return page->template findChild<T *>(QLatin1String(name));
+    }
+};
+
+using StereoFixture = PageFixture<StereoView>;
+using DigitalFixture = PageFixture<DigitalView>;
+
+inline QByteArray tables()
+{
+    return QByteArray(reinterpret_cast<const char *>(channelTable), sizeof channelTable);
+}
+
+// The channel tables with one item's record taken from `other`.
+inline QByteArray withRecordFrom(const QByteArray &now, const QByteArray &other, int item)
+{
+    QByteArray out = now;
+    ChannelRecord *rec = reinterpret_cast<ChannelRecord *>(out.data()) + item;
+    *rec = *(reinterpret_cast<const ChannelRecord *>(other.constData()) + item);
+    return out;
+}
+
+}  // namespace InputPagesTest
