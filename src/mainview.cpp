@@ -4,6 +4,7 @@
 #include "chartview.h"
 #include "dcombobox.h"
 #include "debuglog.h"
+#include "digitalview.h"
 #include "dlistview.h"
 #include "eff_view.h"
 #include "inputview.h"
@@ -11,6 +12,7 @@
 #include "mainoutputview.h"
 #include "mainview_pages.h"
 #include "outputview.h"
+#include "stereoview.h"
 #include "store.h"
 #include "dslider.h"
 #include "vumeter2.h"
@@ -19,14 +21,6 @@
 #define MAINVIEW_FORM_HEADER "ui_mainview.h"
 #include MAINVIEW_FORM_HEADER
 
-#if __has_include("stereoview.h")
-#include "stereoview.h"
-#define MAINVIEW_HAS_STEREO_PAGE 1
-#endif
-#if __has_include("digitalview.h")
-#include "digitalview.h"
-#define MAINVIEW_HAS_DIGITAL_PAGE 1
-#endif
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -93,23 +87,18 @@ MainView::MainView(QWidget *parent) : QWidget(parent), ui(new Ui_MainView)
     AllData::setToggleStyle(rtaFlag, ui->toolButton_RTA);
 
     Chartview *eq = ui->widget_EQ_View;
-    if (m_pages[MonoPage]->isPage())
-        connect(m_pages[MonoPage]->widget(), SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)));
+    connect(m_pages[MonoPage]->widget(), SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)));
     connect(m_pages[AuxPage]->widget(), SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)));
-    for (const auto &hooks : m_pages) {
-        if (hooks->isPage())
-            connect(hooks->widget(), SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
-                    SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
-    }
+    for (const auto &hooks : m_pages)
+        connect(hooks->widget(), SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
+                SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
     connect(eq, &Chartview::valueChange, this, &MainView::EQ_ValueChange);
     connect(eq, &Chartview::selectChang, this, &MainView::selectChang);
     connect(eq, &Chartview::sizeChange, this, &MainView::EQ_ViewSizeChange);
     connect(this, SIGNAL(FxModechange()), m_pages[FxPage]->widget(), SLOT(onParamInit()));
-    for (const auto &hooks : m_pages) {
-        if (hooks->isPage())
-            connect(this, SIGNAL(setSynchronized_sign(int, int, int, int, int, int, int)), hooks->widget(),
-                    SLOT(setSynchronized(int, int, int, int, int, int, int)));
-    }
+    for (const auto &hooks : m_pages)
+        connect(this, SIGNAL(setSynchronized_sign(int, int, int, int, int, int, int)), hooks->widget(),
+                SLOT(setSynchronized(int, int, int, int, int, int, int)));
 
     ExpanderAbsent();
 }
@@ -121,16 +110,8 @@ void MainView::buildPages()
     Chartview *eq = ui->widget_EQ_View;
     QWidget *host = ui->widget_control;
     m_pages[MonoPage] = makePage<InputView>(eq, host);
-#ifdef MAINVIEW_HAS_STEREO_PAGE
     m_pages[StereoPage] = makePage<StereoView>(eq, host);
-#else
-    m_pages[StereoPage] = std::make_unique<BlankPageHooks>("StereoView", host);
-#endif
-#ifdef MAINVIEW_HAS_DIGITAL_PAGE
     m_pages[DigitalPage] = makePage<DigitalView>(eq, host);
-#else
-    m_pages[DigitalPage] = std::make_unique<BlankPageHooks>("DigitalView", host);
-#endif
     m_pages[FxPage] = makePage<EFF_View>(eq, host);
     m_pages[MainPage] = makePage<MainOutputView>(eq, host);
     m_pages[AuxPage] = makePage<OutputView>(eq, host);

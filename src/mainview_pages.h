@@ -1,8 +1,7 @@
 #pragma once
 // How the console page drives its six detail pages: one small interface over
 // the operations the container needs, implemented once for any page class
-// that has them. A page class this build lacks is held as an empty widget
-// whose hooks do nothing.
+// that has them.
 
 #include "eqtypes.h"
 
@@ -12,8 +11,6 @@ class DetailPageHooks {
 public:
     virtual ~DetailPageHooks() = default;
     virtual QWidget *widget() const = 0;
-    // False for the empty stand-in: it has no signals or slots to connect.
-    virtual bool isPage() const = 0;
     virtual void loadChannel(int item) = 0;
     virtual void focusBand(int band) = 0;
     virtual void onCurveChanged(GEQ_Param param) = 0;
@@ -28,7 +25,6 @@ class PageHooks final : public DetailPageHooks {
 public:
     explicit PageHooks(Page *page) : m_page(page) {}
     QWidget *widget() const override { return m_page; }
-    bool isPage() const override { return true; }
     void loadChannel(int item) override { m_page->LoadChannel(item); }
     void focusBand(int band) override { m_page->FocusBand(band); }
     void onCurveChanged(GEQ_Param param) override { m_page->OnCurveChanged(param); }
@@ -40,24 +36,4 @@ public:
 
 private:
     Page *m_page;
-};
-
-class BlankPageHooks final : public DetailPageHooks {
-public:
-    BlankPageHooks(const char *name, QWidget *parent) : m_widget(new QWidget(parent))
-    {
-        m_widget->setObjectName(QString::fromLatin1(name));
-    }
-    QWidget *widget() const override { return m_widget; }
-    bool isPage() const override { return false; }
-    void loadChannel(int) override {}
-    void focusBand(int) override {}
-    void onCurveChanged(GEQ_Param) override {}
-    void resizeCurve() override {}
-    void refreshCurve() override {}
-    void expanderAbsent() override {}
-    void expanderPresent() override {}
-
-private:
-    QWidget *m_widget;
 };

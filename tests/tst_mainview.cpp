@@ -7,6 +7,8 @@
 #include "chartview.h"
 #include "dcombobox.h"
 #include "dslider.h"
+#include "eff_view.h"
+#include "inputpagebase.h"
 #include "inputview.h"
 #include "mainview.h"
 #include "storefixture.h"
@@ -116,10 +118,12 @@ private slots:
             QCOMPARE(bar->value(), b.min);
         }
         // The input pages' expander buttons are hidden, the six pages are stacked.
-        for (const char *page : {"InputView", "EFF_View"}) {
+        for (const char *page : {"InputView", "StereoView", "DigitalView", "EFF_View"}) {
             QWidget *p = fresh.findChild<QWidget *>(page);
             QVERIFY2(p, page);
-            for (QWidget *b : p->findChildren<QWidget *>(QRegularExpression("^toolButton_Expand[AB]$")))
+            const QList<QWidget *> buttons = p->findChildren<QWidget *>(QRegularExpression("^toolButton_Expand[AB]$"));
+            QCOMPARE(buttons.size(), 2);
+            for (QWidget *b : buttons)
                 QVERIFY(b->isHidden());
         }
         QCOMPARE(fresh.currentPage(), fresh.page(MainView::MonoPage));
@@ -636,6 +640,58 @@ private slots:
         ui->toolButton_Reset->click();
         QCOMPARE(view->chart()->params().gain[1], 0.0f);
         QCOMPARE(view->chart()->params().freq[1], 155.0f);
+    }
+
+    // The pages' frames and switches leave through the container.
+    void relays()
+    {
+        build(Store::K32);
+        QSignalSpy frames(view.get(), &MainView::CommunicationWrite);
+        for (int kind = 0; kind < MainView::PageCount; ++kind) {
+            QWidget *p = view->page(MainView::PageKind(kind));
+            QVERIFY(QMetaObject::invokeMethod(p, "CommunicationWrite", Q_ARG(QByteArray, QByteArray("c")),
+                                              Q_ARG(QByteArray, QByteArray(1, char(kind)))));
+        }
+        QCOMPARE(frames.count(), int(MainView::PageCount));
+        for (int kind = 0; kind < MainView::PageCount; ++kind)
+            QCOMPARE(frames.at(kind).at(1).toByteArray(), QByteArray(1, char(kind)));
+
+        QSignalSpy enabled(view.get(), &MainView::interfaceEnabled);
+        QVERIFY(QMetaObject::invokeMethod(view->page(MainView::MonoPage), "interfaceEnabled", Q_ARG(bool, false)));
+        QVERIFY(QMetaObject::invokeMethod(view->page(MainView::AuxPage), "interfaceEnabled", Q_ARG(bool, true)));
+        QCOMPARE(enabled.count(), 2);
+        QCOMPARE(enabled.at(0).at(0).toBool(), false);
+
+        auto *fx = qobject_cast<EFF_View *>(view->page(MainView::FxPage));
+        QVERIFY(fx);
+        emit view->FxModechange();
+        QCOMPARE(fx->paramInitCount(), 1);
+    }
+
+    void inputPagesLoadTheirItem_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("page");
+        QTest::newRow("ST1") << 33 << int(MainView::StereoPage);
+        QTest::newRow("ST2") << 34 << int(MainView::StereoPage);
+        QTest::newRow("DIGITAL") << 32 << int(MainView::DigitalPage);
+        QTest::newRow("FX3") << 37 << int(MainView::FxPage);
+    }
+
+    void inputPagesLoadTheirItem()
+    {
+        QFETCH(int, item);
+        QFETCH(int, page);
+        build(Store::K32);
+        view->SelectItem(item);
+        QWidget *p = view->page(MainView::PageKind(page));
+        QCOMPARE(view->currentPage(), p);
+        int shown = -2;
+        if (auto *inputPage = qobject_cast<InputPageBase *>(p))
+            shown = inputPage->shownItem();
+        else if (auto *fx = qobject_cast<EFF_View *>(p))
+            shown = fx->shownItem();
+        QCOMPARE(shown, item);
     }
 
     void rtaAndFxModeRelay()
