@@ -87,3 +87,42 @@ inline QByteArray withRecordFrom(const QByteArray &now, const QByteArray &other,
 }
 
 }  // namespace InputPagesTest
+
+#include <QAbstractSlider>
+#include <QDoubleSpinBox>
+
+namespace InputPagesTest {
+
+// One object of a form census: its class, and for sliders and spin boxes
+// the range and value; for texts the form's (untranslated) text.
+struct CensusRow {
+    const char *object;
+    const char *className;
+    double minimum;
+    double maximum;
+    double value;
+    const char *text;  // nullptr: not checked
+};
+
+inline void checkCensus(QWidget *page, const CensusRow &row)
+{
+    QObject *o = page->findChild<QObject *>(QLatin1String(row.object));
+    QVERIFY2(o, row.object);
+    QVERIFY2(o->inherits(row.className), row.object);
+    if (auto *s = qobject_cast<QAbstractSlider *>(o)) {
+        QCOMPARE(double(s->minimum()), row.minimum);
+        QCOMPARE(double(s->maximum()), row.maximum);
+        QCOMPARE(double(s->value()), row.value);
+    } else if (auto *d = qobject_cast<QDoubleSpinBox *>(o)) {
+        QCOMPARE(d->minimum(), row.minimum);
+        QCOMPARE(d->maximum(), row.maximum);
+        QCOMPARE(d->value(), row.value);
+    }
+    if (row.text) {
+        const QVariant text = o->property("text");
+        QVERIFY2(text.isValid(), row.object);
+        QCOMPARE(text.toString(), QString::fromUtf8(row.text));
+    }
+}
+
+}  // namespace InputPagesTest
