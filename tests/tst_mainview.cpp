@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -565,6 +566,39 @@ private slots:
         QCOMPARE(spy.count(), 0);
         QCOMPARE(ui->toolButton_Reset->text(), QString("重置"));
         QCOMPARE(ui->horizontalSlider_Output->toolTip(), QString("已混合到主输出"));
+    }
+
+    // With the program's English catalogue installed, the page re-labels itself.
+    void englishCatalogue()
+    {
+        StoreFixture::reset(Store::K24);
+        AllData::loadConsoleDefaults();
+        view = std::make_unique<MainView>();
+        ui = view->form();
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/translations/en.qm")));
+        QCoreApplication::installTranslator(&english);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        view->SelectItem(38);
+        QCOMPARE(ui->label_title->text(), QString("AUX11/12"));
+        QCOMPARE(ui->comboBox_INCH->itemText(0), QString("CH1"));
+        QCOMPARE(ui->comboBox_INCH->itemText(24), QString("DIGITAL"));
+        QCOMPARE(ui->comboBox_INCH->itemText(25), QString("ST1"));
+        QCOMPARE(ui->comboBox_INCH->itemText(27), QString("Fx1"));
+        QCOMPARE(ui->comboBox_OUTCH->itemText(0), QString("Main"));
+        QCOMPARE(ui->comboBox_OUTCH->itemText(5), QString("AUX5/6"));
+        QCOMPARE(ui->comboBox_OUTCH->itemText(9), QString("AUX13/14"));
+        QCOMPARE(ui->toolButton_Reset->text(), QString("RESET"));
+        QCOMPARE(ui->toolButton_Input_enter->text(), QString("ENTER"));
+        QCOMPARE(ui->toolButton_Mute_Output->text(), QString("MUTE"));
+        QCOMPARE(ui->toolButton_PFL_Input->text(), QString("PFL"));
+        QCOMPARE(ui->horizontalSlider_Output->toolTip(), QString("Mixed to the main output"));
+        view->SelectItem(26);
+        QCOMPARE(ui->label_title->text(), QString("ST2"));
+        view->SelectItem(40);
+        QCOMPARE(ui->label_title->text(), QString("MAIN"));
+        QCoreApplication::removeTranslator(&english);
+        view.reset();
     }
 
     void chooserWithFocusSelects()
