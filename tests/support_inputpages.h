@@ -104,6 +104,14 @@ struct CensusRow {
     const char *text;  // nullptr: not checked
 };
 
+// With VANTREL_SHOT_DIR set, a picture of the widget for looking at.
+inline void saveShot(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("VANTREL_SHOT_DIR");
+    if (!dir.isEmpty())
+        w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
 inline void checkCensus(QWidget *page, const CensusRow &row)
 {
     QObject *o = page->findChild<QObject *>(QLatin1String(row.object));

@@ -264,6 +264,21 @@ private slots:
         QVERIFY(!f.ui->pushButton_EQ->isEnabled());
         QCOMPARE(f.frames.count(), 0);
     }
+
+    // A loaded page, shown at the console page's size (a picture with VANTREL_SHOT_DIR).
+    void shownPage()
+    {
+        DigitalFixture f;
+        f.page->form()->toolButton_ExpandA->hide();
+        f.page->form()->toolButton_ExpandB->hide();
+        f.host.resize(1280, 620);
+        f.host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+        f.load(digitalItem);
+        QCoreApplication::processEvents();
+        QVERIFY(f.page->form()->horizontalSlider_DB1->isVisible());
+        saveShot(&f.host, QStringLiteral("digitalview"));
+    }
 };
 
 QTEST_MAIN(TestDigitalView)

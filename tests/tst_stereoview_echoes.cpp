@@ -274,6 +274,21 @@ private slots:
         QCOMPARE(f.ui->toolButton_auxiliary_Fader2->text(), u("推子后"));
         QCOMPARE(f.ui->label_T_LIMIT->text(), u("压缩阀值："));
     }
+
+    // A loaded page, shown at the console page's size (a picture with VANTREL_SHOT_DIR).
+    void shownPage()
+    {
+        StereoFixture f;
+        f.page->form()->toolButton_ExpandA->hide();
+        f.page->form()->toolButton_ExpandB->hide();
+        f.host.resize(1280, 620);
+        f.host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+        f.load(stereo1Item);
+        QCoreApplication::processEvents();
+        QVERIFY(f.page->form()->horizontalSlider_DB1->isVisible());
+        saveShot(&f.host, QStringLiteral("stereoview"));
+    }
 };
 
 QTEST_MAIN(TestStereoViewEchoes)
