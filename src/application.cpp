@@ -6,6 +6,9 @@
 
 #include <QTextCodec>
 
+// The GUI is a static library: its compiled-in images must be registered here.
+static void initImageResources() { Q_INIT_RESOURCE(images); }
+
 int runApplication(int argc, char *argv[])
 {
     QSingleApplication app(argc, argv);
@@ -14,6 +17,7 @@ int runApplication(int argc, char *argv[])
     if (app.isRunning())
         return 0;
 
+    initImageResources();
     Loginwindow login;
     QObject::connect(&app, SIGNAL(activateWindow()), &login, SLOT(activateWindow()));
     QObject::connect(&app, SIGNAL(activateWindow()), &login, SIGNAL(activateWindow1()));
