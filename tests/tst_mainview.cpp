@@ -702,6 +702,24 @@ private slots:
         QCOMPARE(fx->paramInitCount(), 1);
     }
 
+    // The link-mode and download reports restyle the input page's link switch.
+    void refreshLinkButton()
+    {
+        build(Store::K32);
+        view->SelectItem(0);
+        auto *link = view->page(MainView::MonoPage)->findChild<QToolButton *>("toolButton_Link");
+        QVERIFY(link);
+        const QString unlinked = link->styleSheet();
+        channelTable[0][ChannelWord::LinkPartner] = 1;
+        channelTable[1][ChannelWord::LinkPartner] = 0;
+        view->RefreshLinkButton();
+        QVERIFY(link->styleSheet() != unlinked);
+        channelTable[0][ChannelWord::LinkPartner] = 100;
+        channelTable[1][ChannelWord::LinkPartner] = 100;
+        view->RefreshLinkButton();
+        QCOMPARE(link->styleSheet(), unlinked);
+    }
+
     void inputPagesLoadTheirItem_data()
     {
         QTest::addColumn<int>("item");
