@@ -1,0 +1,119 @@
+// Time from the model choice to the main window shown, per model: the model
+// button's slot (store numbering, window construction with every page, strip
+// and dialog, translator, showMaximized) and the events until the window has
+// been laid out and painted once. Offscreen, in a temporary working folder
+// whose settings point at 127.0.0.1; nothing connects.
+//
+//   bench_mainwindow [--shot=DIR] [benchmark options]
+//
+// --shot writes DIR/mainwindow_k32.png (k24, k20) of each model's window first.
+
+#include "communicationexecute.h"
+#include "debuglog.h"
+#include "loginwindow.h"
+#include "memorydevice.h"
+#include "store.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+const char *const kShotNames[3] = {"mainwindow_k32.png", "mainwindow_k24.png", "mainwindow_k20.png"};
+
+// Chooses the model and returns once the new window is shown and painted.
+QWidget *chooseModel(Loginwindow &login, int model)
+{
+    login.MainWindow_Select(model);
+    QWidget *window = login.mainWindow();
+    QCoreApplication::processEvents();  // layout, the posted language change, the first paint
+    if (window)
+        window->repaint();
+    return window;
+}
+
+void dropWindow(Loginwindow &login)
+{
+    QPointer<QWidget> window = login.mainWindow();
+    delete window.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+Loginwindow *loginWindow()
+{
+    static Loginwindow *login = [] {
+        auto *l = new Loginwindow;
+        l->setVersionTexts();
+        return l;
+    }();
+    return login;
+}
+
+void BM_ModelChoiceToMainWindow(benchmark::State &state)
+{
+    const int model = int(state.range(0));
+    Loginwindow &login = *loginWindow();
+    for (auto _ : state) {
+        QWidget *window = chooseModel(login, model);
+        benchmark::DoNotOptimize(window);
+        state.PauseTiming();
+        if (!window || !window->isVisible())
+            state.SkipWithError("the main window was not shown");
+        dropWindow(login);
+        state.ResumeTiming();
+    }
+    state.SetLabel(model == 0 ? "K32" : model == 1 ? "K24" : "K20");
+}
+BENCHMARK(BM_ModelChoiceToMainWindow)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void writeShots(const QString &dir)
+{
+    Loginwindow &login = *loginWindow();
+    for (int model = 0; model < 3; ++model) {
+        if (QWidget *window = chooseModel(login, model))
+            window->grab().save(QDir(dir).filePath(QLatin1String(kShotNames[model])));
+        dropWindow(login);
+    }
+}
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::vector<char *> args;
+    const char *shot = nullptr;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--shot=", 7) == 0)
+            shot = argv[i] + 7;
+        else
+            args.push_back(argv[i]);
+    }
+    int n = int(args.size());
+    QApplication app(n, args.data());
+    DebugLog::setEnabled(false);
+    const QString shotDir = shot ? QDir(QString::fromLocal8Bit(shot)).absolutePath() : QString();
+
+    QTemporaryDir work;
+    QDir::setCurrent(work.path());
+    QDir(work.path()).mkpath(QStringLiteral("translations"));
+    QFile settings(QDir(work.path()).filePath(QStringLiteral("translations/user.ini")));
+    if (settings.open(QIODevice::WriteOnly))
+        settings.write("[config]\nIP=127.0.0.1\nPORT=18080\nlanguage=1\n");
+    settings.close();
+    communication::CommunicationExecute::instance()->setDeviceFactory(
+        std::make_shared<communication::MemoryDeviceFactory>());
+
+    if (shot)
+        writeShots(shotDir);
+    benchmark::Initialize(&n, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

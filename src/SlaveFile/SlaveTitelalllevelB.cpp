@@ -1,0 +1,6 @@
+#include "SlaveTitelalllevelB.h"
+
+SlaveTitelalllevelB::SlaveTitelalllevelB(QWidget *parent) : SlaveTitelalllevelBase(2, parent)
+{
+    setObjectName(QStringLiteral("SlaveTitelalllevelB"));
+}

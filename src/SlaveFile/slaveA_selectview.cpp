@@ -1,0 +1,6 @@
+#include "slaveA_selectview.h"
+
+SlaveAselectview::SlaveAselectview(QWidget *parent) : SlaveSelectViewBase(1, parent)
+{
+    setObjectName(QStringLiteral("SlaveAselectview"));
+}

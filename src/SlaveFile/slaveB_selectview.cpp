@@ -1,0 +1,6 @@
+#include "slaveB_selectview.h"
+
+SlaveBselectview::SlaveBselectview(QWidget *parent) : SlaveSelectViewBase(2, parent)
+{
+    setObjectName(QStringLiteral("SlaveBselectview"));
+}

@@ -1,0 +1,89 @@
+#pragma once
+// Shared by the main-window tests: a working folder whose settings point at
+// 127.0.0.1, non-blocking message boxes, a window per model, and frame decoding.
+#include "communicationexecute.h"
+#include "mainwindow.h"
+#include "memorydevice.h"
+#include "storefixture.h"
+#include "uiservices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace MainWindowTest {
+
+inline const char *modelName(int model)
+{
+    static const char *names[] = {"K32", "K24", "K20"};
+    return names[model];
+}
+
+inline void writeSettings(const QString &folder, const QString &language = QStringLiteral("1"))
+{
+    QDir(folder).mkpath(QStringLiteral("translations"));
+    QFile f(QDir(folder).filePath(QStringLiteral("translations/user.ini")));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[config]\nIP=127.0.0.1\nPORT=18080\nlanguage=" + language.toLatin1() + "\n");
+}
+
+// The payload of a console frame (header, sequence, length, payload, sum).
+inline QByteArray payloadOf(const QByteArray &frame)
+{
+    if (frame.size() < 10)
+        return QByteArray();
+    const int length = (static_cast<uint8_t>(frame.at(7)) << 8) | static_cast<uint8_t>(frame.at(8));
+    return frame.mid(9, length - 1);
+}
+
+// Working folder, recording boxes, and the process-wide link kept away from any device.
+class Environment {
+public:
+    void setUp()
+    {
+        QVERIFY(dir.isValid());
+        oldCwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        writeSettings(dir.path());
+        UiServices::setInstance(&ui);
+        communication::CommunicationExecute::instance()->setDeviceFactory(
+            std::make_shared<communication::MemoryDeviceFactory>());
+    }
+    void tearDown()
+    {
+        UiServices::setInstance(nullptr);
+        QDir::setCurrent(oldCwd);
+    }
+
+    // A fresh store for the model, the titles the model choice sets, and a window.
+    MainWindow *window(int model, bool show = true)
+    {
+        StoreFixture::reset(model);
+        VersionText = QStringLiteral("5.1.3");
+        ModelTitle = QStringLiteral("%1-Digital Mixer").arg(model == 0 ? 32 : model == 1 ? 24 : 20);
+        ui.clear();
+        auto *w = new MainWindow;
+        windows << w;
+        if (show)
+            w->show();
+        return w;
+    }
+    void dropWindows()
+    {
+        for (const QPointer<MainWindow> &w : windows)
+            delete w.data();
+        windows.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QTemporaryDir dir;
+    QString oldCwd;
+    RecordingUiServices ui;
+    QList<QPointer<MainWindow>> windows;
+};
+
+}  // namespace MainWindowTest
