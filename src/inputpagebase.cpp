@@ -120,11 +120,13 @@ void InputPageBase::followPartner(std::initializer_list<int> words)
         (*partner)[w] = (*rec)[w];
 }
 
-void InputPageBase::send(int code, int sub)
+bool InputPageBase::send(int code, int sub)
 {
     const BuiltFrame built = AllData::buildFrame(code, m_shownItem, sub, -1);
-    if (!built.isEmpty())
-        emit CommunicationWrite(built.check, built.frame);
+    if (built.isEmpty())
+        return false;
+    emit CommunicationWrite(built.check, built.frame);
+    return true;
 }
 
 const InputPageBase::SwitchSpec *InputPageBase::switchSpec(int id) const

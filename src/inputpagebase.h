@@ -316,8 +316,9 @@ protected:
     // item is linked to a valid other mono input; else nullptr.
     ChannelRecord *partnerRecord() const;
     int word(int w) const;
-    // Builds the frame for the shown item and emits it; nothing for an empty build.
-    void send(int code, int sub);
+    // Builds the frame for the shown item and emits it; nothing for an empty
+    // build. Returns whether a frame left.
+    bool send(int code, int sub);
     // Copies words of the shown record into the partner's (see partnerRecord).
     void followPartner(std::initializer_list<int> words);
     const SwitchSpec *switchSpec(int id) const;

@@ -152,18 +152,24 @@ void InputPageBase::allButtonSlot_SW(int num)
             return;
     }
     ChannelRecord &rec = *record();
+    const int old = rec[spec->word];
     switch (spec->action) {
     case SwitchAction::Toggle:
-        if (spec->diagnostic)
-            VLOG(QString::fromUtf8(spec->diagnostic) + QString::number(rec[spec->word]));
-        rec[spec->word] = rec[spec->word] == 0 ? 127 : 0;
-        send(spec->code, spec->sub);
-        if (spec->followsPartner)
-            followPartner({spec->word});
-        break;
     case SwitchAction::Set:
-        rec[spec->word] = spec->value;
-        send(spec->code, spec->sub);
+        if (spec->action == SwitchAction::Toggle) {
+            if (spec->diagnostic)
+                VLOG(QString::fromUtf8(spec->diagnostic) + QString::number(old));
+            rec[spec->word] = old == 0 ? 127 : 0;
+        } else {
+            rec[spec->word] = spec->value;
+        }
+        // A switch the console has no message for on this item (phantom
+        // power of a stereo input) is not stored: the store would no longer
+        // say what the console does.
+        if (!send(spec->code, spec->sub)) {
+            rec[spec->word] = old;
+            break;
+        }
         if (spec->followsPartner)
             followPartner({spec->word});
         break;
