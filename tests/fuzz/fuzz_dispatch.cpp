@@ -9,7 +9,8 @@
 //
 // Invariants after every payload:
 // - every link partner names another input row or is 100, every auto-mixer
-//   slot a mono input or 100, no item-number global changes;
+//   slot a mono input or 100, no item-number global changes, and no record
+//   the model does not have is written;
 // - while disconnected, and for any payload shorter than two bytes, nothing
 //   in the store changes;
 // - what the dispatcher writes to the link is one whole notice frame with a
@@ -64,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     applyState(d, state);
     d.setShownPage(static_cast<Page>(page));
     const QVector<int> items = Fuzz::Snapshot::itemNumberGlobals();
+    const QByteArray outside = Fuzz::outsideModel();
 
     QVector<QByteArray> writes, batches, replies;
     QObject::connect(&d, &ReplyDispatcher::IoWrite, [&](const QByteArray &f) { writes.append(f); });
@@ -95,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                        Fuzz::firstDifference(after.tables, before.tables));
         }
         Fuzz::checkItemNumbers(items, "dispatch");
+        Fuzz::checkOutsideModel(outside, "dispatch");
         Fuzz::checkLinkPartners("dispatch");
         Fuzz::checkAutoMixSlots("dispatch");
 

@@ -6,9 +6,11 @@
 // Invariants after any dump:
 // - every link partner names another input row or is 100, every auto-mixer
 //   slot a mono input or 100, every field the parser uses as an index is in range;
-// - no item-number global, no expander unit and nothing outside the dump's
-//   fields changes;
+// - no item-number global, no expander unit and no record the model does not
+//   have changes;
 // - cutting the dump item by item ends, and each item is a piece of the dump;
+// - an item that DataItemInit reports as ignored changed nothing (a cut-short
+//   item never leaves half of a table written);
 // - the store's dump is a fixed point: loading what was built from the store
 //   builds the same dump again (nothing was stored that the dump cannot carry).
 #include "fuzzcommon.h"
@@ -42,16 +44,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray dump = in.rest();
     const QVector<int> items = Fuzz::Snapshot::itemNumberGlobals();
     const QByteArray units = unitBytes();
-    const QByteArray dcaBefore(reinterpret_cast<const char *>(dcaTable), sizeof dcaTable);
+    const QByteArray outside = Fuzz::outsideModel();
 
     // Cutting item by item: each cut shortens the rest and is a piece of it.
     QByteArray rest = dump;
+    QVector<QByteArray> cut;
     for (int guard = 0; !rest.isEmpty(); ++guard) {
         const int before = rest.size();
         const QByteArray item = DumpCodec::cutDumpItem(rest);
         FUZZ_CHECK(rest.size() < before || rest.isEmpty(), "cutDumpItem made no progress");
         FUZZ_CHECK(item.isEmpty() || dump.contains(item), "cutDumpItem returned bytes not in the dump");
         FUZZ_CHECK(guard <= dump.size(), "cutDumpItem does not end");
+        cut.append(item);
+    }
+
+    // The first few items one by one: an ignored item writes nothing.
+    for (int i = 0; i < cut.size() && i < 4; ++i) {
+        const Fuzz::Snapshot before = Fuzz::Snapshot::take();
+        if (!DumpCodec::DataItemInit(cut[i]))
+            FUZZ_CHECK(Fuzz::Snapshot::take() == before, "ignored dump item %d (%d bytes) changed the store",
+                       cut[i].isEmpty() ? -1 : int(uint8_t(cut[i].at(0))), int(cut[i].size()));
     }
 
     DumpCodec::loadFullDump(dump);
@@ -62,12 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(unitBytes() == units, "loadFullDump wrote into an expander unit");
     FUZZ_CHECK(modelIndex == model, "model changed");
 
-    // A DCA's member bytes past the model's last item are not part of the dump.
-    const int nItems = DumpLayout::counts().nItems;
-    for (int d = 0; d < StoreSize::Dcas; ++d)
-        for (int k = DcaByte::Member + nItems; k < DcaByte::Count; ++k)
-            FUZZ_CHECK(dcaTable[d].b[k] == uint8_t(dcaBefore.at(d * DcaByte::Count + k)),
-                       "DCA %d byte %d changed outside the model's items", d, k);
+    Fuzz::checkOutsideModel(outside, "loadFullDump");
 
     const QByteArray built = DumpCodec::buildFullDump();
     DumpCodec::loadFullDump(built);

@@ -257,6 +257,32 @@ inline void checkUnitChoices(int unit, const char *where)
         outputEqSection(rc, o, AuxBands);
 }
 
+// The console's records the model does not have: input rows past its last
+// input, effect returns past its last, outputs past MAIN, and DCA member bytes
+// past its last item. No message or file of this model may write them.
+inline QByteArray outsideModel()
+{
+    const DumpLayout::Counts c = DumpLayout::counts();
+    QByteArray b;
+    auto add = [&b](const void *p, size_t n) { b.append(static_cast<const char *>(p), int(n)); };
+    for (int i = c.nIn; i < StoreSize::Channels; ++i)
+        add(&channelTable[i], sizeof(ChannelRecord));
+    for (int f = c.nFx; f < StoreSize::FxReturns; ++f)
+        add(&fxReturnTable[f], sizeof(FxReturnRecord));
+    for (int o = c.nOut; o < StoreSize::Outputs; ++o)
+        add(&outputTable[o], sizeof(OutputRecord));
+    for (const DcaRecord &d : dcaTable)
+        add(d.b + DcaByte::Member + c.nItems, size_t(DcaByte::MemberCount - c.nItems));
+    return b;
+}
+
+inline void checkOutsideModel(const QByteArray &before, const char *where)
+{
+    const QByteArray now = outsideModel();
+    FUZZ_CHECK(now == before, "%s: wrote into records the model does not have (byte %d of %d)", where,
+               firstDifference(now, before), int(before.size()));
+}
+
 inline void checkItemNumbers(const QVector<int> &before, const char *where)
 {
     FUZZ_CHECK(Snapshot::itemNumberGlobals() == before, "%s: an item-number global changed", where);
