@@ -21,6 +21,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "connectiontiming.h"
+
+#include <memory>
+
 class Auto_Mixer;
 class DCA;
 class K_FeedBackDialog;
@@ -47,6 +51,7 @@ class SlaveTitelalllevelB;
 class Ui_MainWindow;
 namespace communication {
 class CommunicationExecute;
+class PortEnumerator;
 }
 
 class MainWindow : public QMainWindow {
@@ -71,6 +76,13 @@ public:
     QWidget *shownPage() const;
     QWidget *shownStrip() const;
     ReplyDispatcher *replyDispatcher() const { return dispatcher; }
+    ConnectionPhase connectionPhase() const { return phase; }
+
+    // Process-wide seams of the connection (tests): its timers, and the serial
+    // ports it tries (nullptr restores the system's "CH340" adapters).
+    static void setConnectionTiming(const ConnectionTiming &timing);
+    static const ConnectionTiming &connectionTiming();
+    static void setPortEnumerator(std::shared_ptr<communication::PortEnumerator> ports);
 
 signals:
     void enterIDSelect();
@@ -157,6 +169,12 @@ private:
     void refreshAfterUpdate();
     void markUnitsNotLoaded();
     bool unitNotLoaded(int unit) const;
+    void handleIdentity(const QByteArray &payload);
+    void handleConsoleRequest(int what);
+    void connectionEndedByConsole(int second);
+    void consoleEndReset();
+    void failureReset();
+    void sendSystem(int code, int channel, int sub, int value);
 
     // Members in their documented order. Pages, dialogs, actions and labels are
     // Qt children of the window, named by member, and go with it.
@@ -227,4 +245,5 @@ private:
 
     communication::CommunicationExecute *link = nullptr;
     ReplyDispatcher *dispatcher = nullptr;
+    ConnectionPhase phase = ConnectionPhase::Disconnected;
 };
