@@ -35,10 +35,6 @@
 
 using MainWindowText::label;
 
-namespace {
-const int kUnitRequestTimeoutMs = 8000;
-}
-
 void MainWindow::showPage(QWidget *page)
 {
     if (pageStack->currentWidget() != page)
@@ -150,7 +146,7 @@ void MainWindow::enterUnit(int unit)
     showPage(target);
 
     if (unitNotLoaded(unit)) {
-        detectionTimer->start(kUnitRequestTimeoutMs);
+        detectionTimer->start(connectionTiming().unitRequestMs);
         setEnabled(false);
         setLabel(label("正在连接到从机，请稍等。"));
         // The request itself goes to the console, not wrapped for the unit.
