@@ -445,6 +445,31 @@ private slots:
         checkBoxesSawFinalState();
     }
 
+    // A picture of the connected K32 window for a person to look at; runs only
+    // when VANTREL_SCREENSHOT names the file (best under a real display server).
+    void screenshot()
+    {
+        const QString out = qEnvironmentVariable("VANTREL_SCREENSHOT");
+        if (out.isEmpty())
+            QSKIP("VANTREL_SCREENSHOT is not set");
+        MainWindow::setConnectionTiming(ConnectionTiming());
+        QVERIFY(startSim({QStringLiteral("--units"), QStringLiteral("A")}));
+        openWindow(0, sim->port());
+        window->resize(1600, 900);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        connectFully();
+        QTest::qWait(1500);  // a few meter frames
+        QVERIFY(window->grab().save(out));
+        ConnectionTiming t = MainWindow::connectionTiming();
+        t.identifyMs = 1500;
+        t.connectMs = 1500;
+        t.downloadMs = 4000;
+        t.consoleDownloadMs = 4000;
+        t.heartbeatMs = 300;
+        MainWindow::setConnectionTiming(t);
+    }
+
     // Replies out of their state, and replies too short for their bytes.
     void strayAndShortReplies()
     {
