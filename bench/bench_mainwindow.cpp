@@ -75,6 +75,7 @@ BENCHMARK(BM_ModelChoiceToMainWindow)->DenseRange(0, 2)->Unit(benchmark::kMillis
 
 void writeShots(const QString &dir)
 {
+    QDir().mkpath(dir);
     Loginwindow &login = *loginWindow();
     for (int model = 0; model < 3; ++model) {
         if (QWidget *window = chooseModel(login, model))
