@@ -445,6 +445,21 @@ private slots:
         checkBoxesSawFinalState();
     }
 
+    // The serial line hangs up during the download: the device is lost.
+    void serialDeviceLost()
+    {
+        QVERIFY(startSim({QStringLiteral("--cut-after"), QStringLiteral("2")}, true));
+        MainWindow::setPortEnumerator(
+            std::make_shared<communication::FixedPortEnumerator>(QStringList{sim->address()}));
+        openWindow(0, QStringLiteral("1"));
+        clickConnect();
+        QTRY_COMPARE_WITH_TIMEOUT(ui.texts(), QStringList{QStringLiteral("USB断开 !")}, 8000);
+        QCOMPARE(ui.shots.at(0).parent, window);
+        QCOMPARE(window->windowTitle(), mixerTitle());
+        checkDisconnected();
+        checkBoxesSawFinalState();
+    }
+
     // A picture of the connected K32 window for a person to look at; runs only
     // when VANTREL_SCREENSHOT names the file (best under a real display server).
     void screenshot()

@@ -14,18 +14,21 @@ void CommDevice::setDevice(int k, QIODevice *device)
 
 void CommDevice::close()
 {
-    if (!io)
+    QIODevice *device = io;
+    if (!device)
         return;
-    if (auto *socket = qobject_cast<QAbstractSocket *>(io))
+    // Signals off before the flush: a hung-up serial line reports its error from
+    // inside flush(), which would close the link again from within this close.
+    io = nullptr;
+    device->disconnect();
+    if (auto *socket = qobject_cast<QAbstractSocket *>(device))
         socket->flush();
-    else if (auto *port = qobject_cast<QSerialPort *>(io))
+    else if (auto *port = qobject_cast<QSerialPort *>(device))
         port->flush();
-    io->disconnect();
-    io->close();
+    device->close();
     // Deferred: close() may run inside one of the device's own signals (a lost
     // serial adapter reports itself that way).
-    io->deleteLater();
-    io = nullptr;
+    device->deleteLater();
 }
 
 }  // namespace communication
