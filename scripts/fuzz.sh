@@ -10,18 +10,20 @@
 #
 # JOBS (default: the number of cores) targets run side by side. New inputs the
 # fuzzer finds collect in <build>/corpus/<target>/, which later runs reuse.
+# The smoke run uses a fixed SEED (default 1) so CI is repeatable; --long draws
+# a new one each time (SEED=0).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${VANTREL_FUZZ_BUILD:-build-fuzz}
-RUNS=${RUNS:-20000}
+RUNS=${RUNS:-}
 JOBS=${JOBS:-$(nproc)}
 MAX_LEN=${MAX_LEN:-8192}
 
 targets=()
 for arg in "$@"; do
   case "$arg" in
-    --long) RUNS=${LONG_RUNS:-1000000} ;;
-    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
+    --long) RUNS=${RUNS:-1000000}; SEED=${SEED:-0} ;;
+    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
     *) targets+=("fuzz_${arg#fuzz_}") ;;
   esac
 done
@@ -31,6 +33,8 @@ CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -D
   -DVANTREL_SANITIZE=ON -DVANTREL_BUILD_GUI=OFF -DVANTREL_BUILD_BENCH=OFF >/dev/null
 cmake --build "$BUILD" -j"$(nproc)" --target fuzz-all
 
+RUNS=${RUNS:-20000}
+SEED=${SEED:-1}
 if [ ${#targets[@]} -eq 0 ]; then
   for src in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
 fi
@@ -44,7 +48,7 @@ run_one() {
   local log="$BUILD/fuzz-logs/$t.log"
   mkdir -p "$BUILD/corpus/$name"
   if "$BUILD/bin/$t" -runs="$RUNS" -max_len="$MAX_LEN" -timeout=20 -rss_limit_mb=3072 \
-       -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/$name-" \
+       -seed="$SEED" -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/$name-" \
        "$BUILD/corpus/$name" "tests/fuzz/corpus/$name" >"$log" 2>&1; then
     local done_line execs secs
     done_line=$(grep -E '^Done [0-9]+ runs' "$log" | tail -1)

@@ -65,7 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     applyState(d, state);
     d.setShownPage(static_cast<Page>(page));
     const QVector<int> items = Fuzz::Snapshot::itemNumberGlobals();
-    const QByteArray outside = Fuzz::outsideModel();
+    Fuzz::RegionImage outside;
+    Fuzz::addOutsideModel(outside);
+    outside.take();
+    Fuzz::RegionImage tables;
+    Fuzz::addAllTables(tables);
 
     QVector<QByteArray> writes, batches, replies;
     QObject::connect(&d, &ReplyDispatcher::IoWrite, [&](const QByteArray &f) { writes.append(f); });
@@ -86,15 +90,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         replies.clear();
 
         const bool inert = !d.isConnected() || p.size() < 2;
-        Fuzz::Snapshot before;
-        if (inert)
-            before = Fuzz::Snapshot::take();
+        QVector<int> globalsBefore;
+        QByteArray buffersBefore;
+        if (inert) {
+            tables.take();
+            globalsBefore = Fuzz::storeGlobals();
+            buffersBefore = Fuzz::storeBuffers();
+        }
         d.dispatch(p);
         if (inert) {
-            const Fuzz::Snapshot after = Fuzz::Snapshot::take();
-            FUZZ_CHECK(after == before, "payload %s changed the store while %s (first difference at %d)",
-                       p.toHex().constData(), p.size() < 2 ? "too short" : "disconnected",
-                       Fuzz::firstDifference(after.tables, before.tables));
+            const long at = tables.firstChange();
+            FUZZ_CHECK(at < 0 && Fuzz::storeGlobals() == globalsBefore && Fuzz::storeBuffers() == buffersBefore,
+                       "payload %s changed the store while %s (table byte %ld)", p.toHex().constData(),
+                       p.size() < 2 ? "too short" : "disconnected", at);
         }
         Fuzz::checkItemNumbers(items, "dispatch");
         Fuzz::checkOutsideModel(outside, "dispatch");

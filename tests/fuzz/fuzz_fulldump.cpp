@@ -44,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray dump = in.rest();
     const QVector<int> items = Fuzz::Snapshot::itemNumberGlobals();
     const QByteArray units = unitBytes();
-    const QByteArray outside = Fuzz::outsideModel();
+    Fuzz::RegionImage outside;
+    Fuzz::addOutsideModel(outside);
+    outside.take();
 
     // Cutting item by item: each cut shortens the rest and is a piece of it.
     QByteArray rest = dump;

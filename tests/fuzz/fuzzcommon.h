@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #define FUZZ_CHECK(cond, ...)                                                           \
     do {                                                                                \
@@ -115,6 +116,18 @@ inline void resetStore(int model, int generation = 0)
     DebugLog::setEnabled(false);
 }
 
+// The store's globals and kept buffers an input may reach.
+inline QVector<int> storeGlobals()
+{
+    return {generationFlag, selectedItem, unitMode,     activeUnit,   expanderSelect, linkMode,
+            autoMixOn,      lastRecalledScene, footSwitch12, footSwitch34, playerMode,   PcCallFlag,
+            rtaFlag,        unitPresentA, unitPresentB, playerPresent};
+}
+inline QByteArray storeBuffers()
+{
+    return FxDataBlock + '|' + SceneImageBuffer + '|' + FxPresetData + '|' + copyTargetList;
+}
+
 // Every table and every global an input may reach.
 struct Snapshot {
     QByteArray tables;
@@ -134,10 +147,8 @@ struct Snapshot {
         add(autoMixSlots, sizeof autoMixSlots);
         add(autoMixOccupied, sizeof autoMixOccupied);
         add(unitTables, sizeof unitTables);
-        s.buffers = FxDataBlock + '|' + SceneImageBuffer + '|' + FxPresetData + '|' + copyTargetList;
-        s.globals = {generationFlag, selectedItem, unitMode,  activeUnit,   expanderSelect, linkMode,
-                     autoMixOn,      lastRecalledScene, footSwitch12, footSwitch34, playerMode, PcCallFlag,
-                     rtaFlag,        unitPresentA, unitPresentB, playerPresent};
+        s.buffers = storeBuffers();
+        s.globals = storeGlobals();
         s.itemNumbers = itemNumberGlobals();
         return s;
     }
@@ -257,30 +268,85 @@ inline void checkUnitChoices(int unit, const char *where)
         outputEqSection(rc, o, AuxBands);
 }
 
+// Raw copies of memory regions, compared with memcmp: cheap enough to take
+// around every single payload.
+class RegionImage {
+public:
+    void add(const void *p, size_t n)
+    {
+        if (n > 0)
+            regions_.push_back({static_cast<const char *>(p), n});
+    }
+    void take()
+    {
+        size_t total = 0;
+        for (const Region &r : regions_)
+            total += r.n;
+        saved_.resize(total + 1);
+        char *dst = saved_.data();
+        for (const Region &r : regions_) {
+            std::memcpy(dst, r.p, r.n);
+            dst += r.n;
+        }
+    }
+    // Offset of the first changed byte, or -1.
+    long firstChange() const
+    {
+        const char *src = saved_.data();
+        long offset = 0;
+        for (const Region &r : regions_) {
+            if (std::memcmp(src, r.p, r.n) != 0)
+                for (size_t i = 0; i < r.n; ++i)
+                    if (src[i] != r.p[i])
+                        return offset + long(i);
+            src += r.n;
+            offset += long(r.n);
+        }
+        return -1;
+    }
+
+private:
+    struct Region {
+        const char *p;
+        size_t n;
+    };
+    std::vector<Region> regions_;
+    std::vector<char> saved_;
+};
+
+// Every table of the store.
+inline void addAllTables(RegionImage &img)
+{
+    img.add(channelTable, sizeof channelTable);
+    img.add(fxReturnTable, sizeof fxReturnTable);
+    img.add(outputTable, sizeof outputTable);
+    img.add(dcaTable, sizeof dcaTable);
+    img.add(feedbackTable, sizeof feedbackTable);
+    img.add(autoMixSlots, sizeof autoMixSlots);
+    img.add(autoMixOccupied, sizeof autoMixOccupied);
+    img.add(unitTables, sizeof unitTables);
+}
+
 // The console's records the model does not have: input rows past its last
 // input, effect returns past its last, outputs past MAIN, and DCA member bytes
 // past its last item. No message or file of this model may write them.
-inline QByteArray outsideModel()
+inline void addOutsideModel(RegionImage &img)
 {
     const DumpLayout::Counts c = DumpLayout::counts();
-    QByteArray b;
-    auto add = [&b](const void *p, size_t n) { b.append(static_cast<const char *>(p), int(n)); };
-    for (int i = c.nIn; i < StoreSize::Channels; ++i)
-        add(&channelTable[i], sizeof(ChannelRecord));
-    for (int f = c.nFx; f < StoreSize::FxReturns; ++f)
-        add(&fxReturnTable[f], sizeof(FxReturnRecord));
-    for (int o = c.nOut; o < StoreSize::Outputs; ++o)
-        add(&outputTable[o], sizeof(OutputRecord));
+    if (c.nIn < StoreSize::Channels)
+        img.add(&channelTable[c.nIn], sizeof(ChannelRecord) * size_t(StoreSize::Channels - c.nIn));
+    if (c.nFx < StoreSize::FxReturns)
+        img.add(&fxReturnTable[c.nFx], sizeof(FxReturnRecord) * size_t(StoreSize::FxReturns - c.nFx));
+    if (c.nOut < StoreSize::Outputs)
+        img.add(&outputTable[c.nOut], sizeof(OutputRecord) * size_t(StoreSize::Outputs - c.nOut));
     for (const DcaRecord &d : dcaTable)
-        add(d.b + DcaByte::Member + c.nItems, size_t(DcaByte::MemberCount - c.nItems));
-    return b;
+        img.add(d.b + DcaByte::Member + c.nItems, size_t(DcaByte::MemberCount - c.nItems));
 }
 
-inline void checkOutsideModel(const QByteArray &before, const char *where)
+inline void checkOutsideModel(const RegionImage &img, const char *where)
 {
-    const QByteArray now = outsideModel();
-    FUZZ_CHECK(now == before, "%s: wrote into records the model does not have (byte %d of %d)", where,
-               firstDifference(now, before), int(before.size()));
+    const long at = img.firstChange();
+    FUZZ_CHECK(at < 0, "%s: wrote into records the model does not have (byte %ld)", where, at);
 }
 
 inline void checkItemNumbers(const QVector<int> &before, const char *where)
