@@ -2,6 +2,8 @@
 // frames and streams of the link tests, and the round-trip images the codec
 // builds from the store (dumps, unit dumps, scenes, presets) for every model.
 // Each seed starts with the leading bytes its target reads (see each target).
+// Inputs a fuzzing campaign found worth keeping sit beside these under names
+// of their own (the writer only adds and replaces its own files).
 //
 //   fuzz-seeds tests/fuzz/corpus
 #include "fuzzcommon.h"
