@@ -38,3 +38,14 @@ class Bridge_A : public ExpanderSendDialog {
 public:
     explicit Bridge_A(QWidget *parent = nullptr) : ExpanderSendDialog(1, parent) {}
 };
+
+// The output bus pages' send dialog: the block follows the unit the opener
+// chose, the title stays "Bridge".
+class Bridge : public ExpanderSendDialog {
+    Q_OBJECT
+public:
+    explicit Bridge(QWidget *parent = nullptr) : ExpanderSendDialog(1, parent)
+    {
+        setWindowTitle(QStringLiteral("Bridge"));
+    }
+};
