@@ -2,7 +2,7 @@
 # Installs what the build and the tests need on Debian 12, only where missing.
 set -euo pipefail
 PKGS=(build-essential cmake qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools
-      libbenchmark-dev xvfb xauth fonts-wqy-microhei clang libclang-rt-14-dev)
+      libbenchmark-dev xvfb xauth x11-apps netpbm fonts-wqy-microhei clang libclang-rt-14-dev)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
