@@ -82,7 +82,8 @@ void MainWindow::setConnected(int on)
 {
     connected = on;
     dispatcher->setConnected(on == 1);
-    sceneDialog->setConnected(on == 1);
+    if (sceneDialog)
+        sceneDialog->setConnected(on == 1);
 }
 
 void MainWindow::setLinkType(int type)
