@@ -15,6 +15,7 @@
 #include "buildcodes.h"
 #include "communicationexecute.h"
 #include "debuglog.h"
+#include "load_save.h"
 #include "mainview.h"
 #include "portenumerator.h"
 #include "replydispatcher.h"
@@ -81,6 +82,8 @@ void MainWindow::setConnected(int on)
 {
     connected = on;
     dispatcher->setConnected(on == 1);
+    if (sceneDialog)
+        sceneDialog->setConnected(on == 1);
 }
 
 void MainWindow::setLinkType(int type)
@@ -374,6 +377,7 @@ void MainWindow::connectionEndedByConsole(int second)
 void MainWindow::consoleEndReset()
 {
     setConnected(0);
+    PcCallFlag = 0;  // a push the console never confirmed must not land later
     modelChangeFlag = false;
     firstDownload = false;
     markUnitsNotLoaded();
@@ -400,6 +404,7 @@ void MainWindow::consoleEndReset()
 void MainWindow::failureReset()
 {
     selectedItem = 0;
+    PcCallFlag = 0;  // a push the console never confirmed must not land later
     if (activeUnit == 1)
         unitPresentA = 0;
     else if (activeUnit == 2)
@@ -470,6 +475,7 @@ void MainWindow::disconnectReset()
 {
     actionConnect->setText(label("连接"));
     setConnected(0);
+    PcCallFlag = 0;  // a push the console never confirmed must not land later
     modelChangeFlag = false;
     firstDownload = false;
     markUnitsNotLoaded();

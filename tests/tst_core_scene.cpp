@@ -67,7 +67,7 @@ void addVariants()
     QTest::newRow("K32/1") << int(Store::K32) << 1 << 4305;
     QTest::newRow("K24/0") << int(Store::K24) << 0 << 3218;
     QTest::newRow("K24/1") << int(Store::K24) << 1 << 3262;
-    QTest::newRow("K20/0") << int(Store::K20) << 0 << 2791;
+    QTest::newRow("K20/0") << int(Store::K20) << 0 << 2817;  // K20 has one layout
     QTest::newRow("K20/1") << int(Store::K20) << 1 << 2817;
 }
 
@@ -162,8 +162,8 @@ private slots:
                                << QVector<int>{0, 24, 51, 75, 99, 195, 474, 753, 793, 833, 860, 2075, 2199, 2928, 3074}
                                << QVector<int>{24, 27, 24, 24, 96, 279, 279, 40, 40, 27, 1215, 124, 729, 146, 188};
         QTest::newRow("K20/0") << int(Store::K20) << 0
-                               << QVector<int>{0, 16, 35, 51, 67, 99, 351, 603, 636, 669, 688, 1543, 1605, 2553, 2697}
-                               << QVector<int>{16, 19, 16, 16, 32, 252, 252, 33, 33, 19, 855, 62, 948, 144, 94};
+                               << QVector<int>{0, 16, 35, 51, 67, 99, 351, 603, 636, 669, 688, 1543, 1605, 2577, 2723}
+                               << QVector<int>{16, 19, 16, 16, 32, 252, 252, 33, 33, 19, 855, 62, 972, 146, 94};
         QTest::newRow("K20/1") << int(Store::K20) << 1
                                << QVector<int>{0, 16, 35, 51, 67, 99, 351, 603, 636, 669, 688, 1543, 1605, 2577, 2723}
                                << QVector<int>{16, 19, 16, 16, 32, 252, 252, 33, 33, 19, 855, 62, 972, 146, 94};
@@ -233,7 +233,7 @@ private slots:
         const QByteArray img = AllData::buildSceneImage();
         const QVector<AllData::SceneSection> s = AllData::sceneLayout();
         auto at = [&](int section, int pos) { return int(uint8_t(img.at(s[section - 1].offset + pos))); };
-        const bool gen1 = generation == 1;
+        const bool gen1 = generation == 1 || model == Store::K20;
         if (s[0].offset >= 0)
             QCOMPARE(at(1, 0), 0x11);
         QCOMPARE(at(2, 0), 0x12);
@@ -270,18 +270,21 @@ private slots:
 
     void auxDelayWidth_data()
     {
+        QTest::addColumn<int>("model");
         QTest::addColumn<int>("generation");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("loaded");
-        QTest::newRow("gen 0: low 8 bits") << 0 << QByteArray("\x2C", 1) << 44;
-        QTest::newRow("gen 1: 16-bit") << 1 << QByteArray("\x01\x2C", 2) << 300;
+        QTest::newRow("K32 gen 0: low 8 bits") << int(Store::K32) << 0 << QByteArray("\x2C", 1) << 44;
+        QTest::newRow("K32 gen 1: 16-bit") << int(Store::K32) << 1 << QByteArray("\x01\x2C", 2) << 300;
+        QTest::newRow("K20 gen 0: 16-bit") << int(Store::K20) << 0 << QByteArray("\x01\x2C", 2) << 300;
     }
     void auxDelayWidth()
     {
+        QFETCH(int, model);
         QFETCH(int, generation);
         QFETCH(QByteArray, bytes);
         QFETCH(int, loaded);
-        useVariant(Store::K32, generation);
+        useVariant(model, generation);
         outputTable[0][OutputWord::DelayLeft] = 300;
         const QByteArray img = AllData::buildSceneImage();
         const int delayOffset = AllData::sceneLayout()[12].offset + 76;  // after the limiter
@@ -339,7 +342,8 @@ private slots:
         QTest::newRow("one long") << int(Store::K32) << 0 << 4280;
         QTest::newRow("other generation") << int(Store::K32) << 0 << 4305;
         QTest::newRow("other model") << int(Store::K20) << 1 << 3262;
-        QTest::newRow("K20 gen 1 size on gen 0") << int(Store::K20) << 0 << 2817;
+        QTest::newRow("K20 with 8-bit delays") << int(Store::K20) << 0 << 2791;
+        QTest::newRow("K20 with 8-bit delays, gen 1") << int(Store::K20) << 1 << 2791;
     }
     void wrongSizeImageIsRefused()
     {
@@ -374,7 +378,7 @@ private slots:
         qint64 written = -1;
         QString error;
         QVERIFY(AllData::writeSceneFile(path, &written, &error));
-        QCOMPARE(written, qint64(2791));
+        QCOMPARE(written, qint64(2817));
         QCOMPARE(fileBytes(path), AllData::buildSceneImage());
         QVERIFY(error.isEmpty());
     }

@@ -24,8 +24,11 @@ constexpr int kSections = 15;
 template <class Op>
 void walkScene(Op &op)
 {
-    const bool gen1 = generationFlag == 1;
     const bool k20 = modelIndex == Store::K20;
+    // Every K20 that connects reports the later generation (an earlier one is
+    // refused), so its image always has the later layout: an offline export
+    // must stay importable once connected.
+    const bool gen1 = generationFlag == 1 || k20;
     const int nIn = Store::lastChannelItem() + 1;
     const int nMono = Store::monoCount();
     const int nFx = Store::fxCount();
@@ -35,7 +38,7 @@ void walkScene(Op &op)
     OutputRecord *out = outputTable;
 
     op.section(0);
-    if (gen1 || k20)
+    if (gen1)
         for (int i = 0; i < nMono; ++i)
             op.u8(ch[i][ChannelWord::FreqShift]);
     op.section(1);

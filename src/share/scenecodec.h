@@ -21,8 +21,8 @@ public:
 
     // ---- Scene image ---------------------------------------------------------
     // Size of the image for the current modelIndex and generationFlag
-    // (K32 4279/4305, K24 3218/3262, K20 2791/2817); 0 for a generation the
-    // program does not know.
+    // (K32 4279/4305, K24 3218/3262, K20 2817 for both); 0 for a generation
+    // the program does not know.
     static int sceneImageSize();
 
     struct SceneSection {
