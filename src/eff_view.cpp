@@ -226,7 +226,9 @@ EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
     connect(loadFxMode, SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
             SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
     connect(loadFxMode, &LoadFxMode::SetFxIDText, this, &EFF_View::SetFxIDText);
-    connect(loadFxMode, &LoadFxMode::updateEffData, this, &EFF_View::onParamInit);
+    // An imported preset carries the return's EQ too: the whole return is
+    // reloaded, not the blocks alone.
+    connect(loadFxMode, &LoadFxMode::updateEffData, this, &EFF_View::reloadImported);
 
     // The preset dialog and the save menu did not exist when setupPage ran
     // the first re-labelling.

@@ -53,6 +53,8 @@ public slots:
     void SetFxIDText();
     void onParamInit();
     void SaveMenu_slot(int num);
+    // After a preset import: the selected return shown whole.
+    void reloadImported();
 
 private slots:
     void allButtonSlot_Mode_SW(int block);

@@ -16,11 +16,17 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QToolButton>
 
 namespace {
 QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
+
+// Save menu ids: user presets 1..20, then export and import.
+constexpr int UserPresetCount = 20;
+constexpr int ExportId = 30;
+constexpr int ImportId = 40;
 }  // namespace
 
 bool EFF_View::sendFrame(int code, int channel, int sub, int value)
@@ -124,4 +130,37 @@ void EFF_View::on_toolButton_LoadMode_clicked()
         UiServices::instance()->warning(this, ModelTitle, labelText("请先连接到设备!"));
 }
 
-void EFF_View::SaveMenu_slot(int) {}
+void EFF_View::reloadImported() { LoadChannel(selectedItem); }
+
+void EFF_View::SaveMenu_slot(int num)
+{
+    UiServices *services = UiServices::instance();
+    if (num >= 1 && num <= UserPresetCount) {
+        // Store the return's settings as user preset num in the console.
+        if (!shownReturn())
+            return;
+        if (!LoadFxMode::linkOpen()) {
+            services->warning(this, ModelTitle, labelText("请先连接到设备!"));
+            return;
+        }
+        if (sendFrame(BuildCode::FxStorePreset, shownItem(), num + UserPresetCount, -1))
+            services->information(this, ModelTitle, labelText("成功保存到效果模式%1!").arg(num));
+    } else if (num == ExportId) {
+        // The preset is built from selectedItem: only an effect return has one.
+        if (!Store::isFxItem(selectedItem))
+            return;
+        QString path = services->getSaveFileName(this, labelText("保存数据"), QStringLiteral("Data"),
+                                                 QCoreApplication::translate("EFF_View", "Text Files(*.fx)"));
+        if (path.isEmpty())
+            return;
+        // Without the suffix the import's filter would hide the file.
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".fx");
+        if (AllData::writeFxPresetFile(path))
+            services->about(nullptr, ModelTitle, labelText(SceneCodec::SaveDoneText));
+        else
+            services->information(this, ModelTitle, labelText(SceneCodec::SaveErrorText));
+    } else if (num == ImportId) {
+        loadFxMode->importPresetFile(this, "EFF_View");
+    }
+}
