@@ -428,6 +428,8 @@ private slots:
         QCOMPARE(f.services.texts(), QStringList({u("调用完成!")}));
         QVERIFY(!d->isVisible());
         d->show();
+        QCoreApplication::processEvents();
+        InputPagesTest::saveShot(d, QStringLiteral("loadfxmode"));
         QCOMPARE(d->highlightedPreset(), 19);
         QVERIFY(d->PresetButton(18)->styleSheet().contains(QStringLiteral("rgb(255,127,39)")));
         QCOMPARE(d->PresetButton(20)->styleSheet(), QString());
