@@ -1,27 +1,478 @@
+// Effects page: construction, loading and refreshing from the store, console
+// echoes and language. The edits are in eff_view_edits.cpp.
 #include "eff_view.h"
 
-#include "store.h"
+#include "alldata.h"
+#include "buildcodes.h"
+#include "chartview.h"
+#include "dcombobox.h"
+#include "debuglog.h"
+#include "dlistview.h"
+#include "dslider.h"
+#include "fxparams.h"
+#include "loadfxmode.h"
+// A C++ form, not uic output: included through a macro so that AUTOUIC does
+// not go looking for a designer file.
+#define EFF_VIEW_FORM_HEADER "ui_eff_view.h"
+#include EFF_VIEW_FORM_HEADER
 
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSignalMapper>
+#include <QTabWidget>
 #include <QToolButton>
 
-EFF_View::EFF_View(Chartview *chart, QWidget *parent) : QWidget(parent), m_chart(chart)
+namespace {
+using Spec = InputPageBase::SwitchSpec;
+using Action = InputPageBase::SwitchAction;
+using Look = InputPageBase::SwitchLook;
+using Guard = InputPageBase::EchoGuard;
+
+QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
+
+constexpr int EqSwitchId = 100;
+constexpr int FirstPrePostId = 102;
+constexpr int Shelf1Id = 120;
+constexpr int Shelf5Id = 121;
+constexpr int Pass1Id = 122;
+constexpr int Pass5Id = 123;
+
+QVector<Spec> fxSwitches()
 {
-    setObjectName(QStringLiteral("EFF_View"));
-    toolButton_ExpandA = new QToolButton(this);
-    toolButton_ExpandA->setObjectName(QStringLiteral("toolButton_ExpandA"));
-    toolButton_ExpandB = new QToolButton(this);
-    toolButton_ExpandB->setObjectName(QStringLiteral("toolButton_ExpandB"));
+    QVector<Spec> s = {
+        {EqSwitchId, "toolButton_eq_sw", Action::Toggle, FxWord::EqOn, 0, BuildCode::EqOn, -1, false,
+         Look::SwitchBypass, nullptr, nullptr},
+    };
+    static const char *const prePost[12] = {
+        "toolButton_auxiliary_Fader1", "toolButton_auxiliary_Fader2", "toolButton_auxiliary_Fader3",
+        "toolButton_auxiliary_Fader4", "toolButton_auxiliary_Fader5", "toolButton_auxiliary_Fader6",
+        "toolButton_auxiliary_Fader7", "toolButton_auxiliary_Fader8", "toolButton_auxiliary_Fader9",
+        "toolButton_auxiliary_FaderA", "toolButton_auxiliary_FaderB", "toolButton_auxiliary_FaderC"};
+    for (int i = 0; i < 12; ++i)
+        s.append({FirstPrePostId + i, prePost[i], Action::Toggle, FxWord::AuxPrePost + i, 0, BuildCode::AuxPrePost, i,
+                  false, Look::PrePost, nullptr, nullptr});
+    s.append({Shelf1Id, "toolButton_ls1", Action::Set, FxWord::Band1Shape, EqShelfShape, BuildCode::Band1Shape, -1,
+              false, Look::ShapeBand1, nullptr, nullptr});
+    s.append({Shelf5Id, "toolButton_ls5", Action::Set, FxWord::Band5Shape, EqShelfShape, BuildCode::Band5Shape, -1,
+              false, Look::ShapeBand5, nullptr, nullptr});
+    s.append({Pass1Id, "toolButton_pass1", Action::Set, FxWord::Band1Shape, 0, BuildCode::Band1Shape, -1, false,
+              Look::ShapeBand1, nullptr, nullptr});
+    s.append({Pass5Id, "toolButton_pass5", Action::Set, FxWord::Band5Shape, 0, BuildCode::Band5Shape, -1, false,
+              Look::ShapeBand5, nullptr, nullptr});
+    return s;
 }
 
-EFF_View::~EFF_View() = default;
-
-void EFF_View::LoadChannel(int item)
+// Exact: only for the shown return; None: for any return (the widgets show
+// the shown one).
+QVector<InputPageBase::EchoRow> fxEchoes()
 {
-    if (Store::isFxItem(item))
-        m_shownItem = item;
+    using B = InputPageBase;
+    return {
+        {ParamId::LowCutFreq, -1, Guard::Exact, B::EchoLowCutFreq},
+        {ParamId::HighCutFreq, -1, Guard::Exact, B::EchoHighCutFreq},
+        {ParamId::LowCutType, -1, Guard::Exact, B::EchoLowCutType},
+        {ParamId::HighCutType, -1, Guard::Exact, B::EchoHighCutType},
+        {ParamId::EqOn, -1, Guard::Exact, B::EchoEqOn},
+        {ParamId::EqBand, -1, Guard::Exact, B::EchoEqBand},
+        {ParamId::BandShape, -1, Guard::Exact, B::EchoBandShape},
+        {ParamId::MainAssign, -1, Guard::Exact, EFF_View::EchoMainSend},
+        {ParamId::AuxSend, -1, Guard::None, B::EchoAuxLevels},
+        {ParamId::AuxPrePost, -1, Guard::None, B::EchoAuxPrePost},
+        {ParamId::FxBlockOn, -1, Guard::Exact, EFF_View::EchoBlockOn},
+        {ParamId::FxParam, -1, Guard::Exact, EFF_View::EchoBlocks},
+        {ParamId::FootSwitch, -1, Guard::None, EFF_View::EchoFootSwitch},
+        {MsgByte::Bulk, MsgByte::BulkFxMode, Guard::None, EFF_View::EchoFxCurve},
+        {MsgByte::Bulk, ParamId::AuxSend, Guard::None, B::EchoAuxLevels},
+    };
 }
 
-// Effect data arrived: the effect blocks would be reloaded from the store here.
-void EFF_View::onParamInit() { ++m_paramInits; }
+QVector<InputPageBase::TextEntry> fxTexts()
+{
+#define T(object, source) {object, QT_TRANSLATE_NOOP("QLabel", source)}
+    return {
+        T("pushButton_EQ", "均衡器"),        T("pushButton_send", "音量发送"),
+        T("label_T_EQ", "均衡器"),           T("label_T_SEND", "音量派送"),
+        T("label_T_AUX1", "辅助1："),        T("label_T_AUX2", "辅助2："),
+        T("label_T_GAIN", "增益(dB)："),     T("label_T_FREQ", "频率(Hz)："),
+        T("label_T_Q", "Q："),               T("toolButton_Save", "效果保存/调用"),
+        T("label_FxMode_T", "效果模式"),     T("toolButton_ExpandA", "扩展A"),
+        T("toolButton_ExpandB", "扩展B"),    T("label_T_AUX3", "辅助3："),
+        T("label_T_AUX4", "辅助4："),        T("pushButton_Fx", "效果参数："),
+        T("label_T_MAIN", "主输出："),       T("label_T_HPF", "高通："),
+        T("label_T_LPF", "低通："),          T("label_FootSW", "脚踏开关："),
+    };
+#undef T
+}
 
-void EFF_View::setSynchronized(int, int, int, int, int, int, int) {}
+InputPageBase::Profile buildProfile()
+{
+    InputPageBase::Profile p;
+    p.range = InputPageBase::ItemRange::FxReturn;
+    p.readyAtStart = true;
+    p.mirrorsPartner = false;
+    p.relaysEveryEcho = false;
+    auto &n = p.names;
+    n.toLeft = nullptr;
+    n.toRight = nullptr;
+    n.gateSwitch = nullptr;
+    n.compSwitch = nullptr;
+    for (int e = 0; e < InputPageBase::EditCount; ++e) {
+        n.editSlider[e] = nullptr;
+        n.editLabel[e] = nullptr;
+    }
+    n.fxSends = false;
+    n.kneeButtons = false;
+    auto &w = p.words;
+    w.lowCutFreq = FxWord::LowCutFreq;
+    w.highCutFreq = FxWord::HighCutFreq;
+    w.lowCutType = FxWord::LowCutType;
+    w.highCutType = FxWord::HighCutType;
+    w.eqOn = FxWord::EqOn;
+    w.eqGain = FxWord::EqGain;
+    w.eqQ = FxWord::EqQ;
+    w.eqFreq = FxWord::EqFreq;
+    w.band1Shape = FxWord::Band1Shape;
+    w.band5Shape = FxWord::Band5Shape;
+    w.auxPrePost = FxWord::AuxPrePost;
+    w.auxSend = FxWord::AuxSend;
+    p.switches = fxSwitches();
+    p.echoes = fxEchoes();
+    p.sections = {{"pushButton_EQ", nullptr}, {"pushButton_send", "frame_send"}, {"pushButton_Fx", "frame_limiter"}};
+    p.lastSectionOnlyAtEnd = false;
+    p.texts = fxTexts();
+    return p;
+}
+
+// Factory preset names 1..20.
+const char *const factoryNames[20] = {
+    QT_TRANSLATE_NOOP("QLabel", "房间 1"),        QT_TRANSLATE_NOOP("QLabel", "房间 2"),
+    QT_TRANSLATE_NOOP("QLabel", "小房间 1"),      QT_TRANSLATE_NOOP("QLabel", "小房间 2"),
+    QT_TRANSLATE_NOOP("QLabel", "大房间"),        QT_TRANSLATE_NOOP("QLabel", "厅堂 1"),
+    QT_TRANSLATE_NOOP("QLabel", "厅堂 2"),        QT_TRANSLATE_NOOP("QLabel", "厅堂 3"),
+    QT_TRANSLATE_NOOP("QLabel", "混响+延时 1"),   QT_TRANSLATE_NOOP("QLabel", "混响+延时 2"),
+    QT_TRANSLATE_NOOP("QLabel", "混响+延时 3"),   QT_TRANSLATE_NOOP("QLabel", "混响+延时 4"),
+    QT_TRANSLATE_NOOP("QLabel", "混响+延时 5"),   QT_TRANSLATE_NOOP("QLabel", "混响+延时 6"),
+    QT_TRANSLATE_NOOP("QLabel", "双延时+混响 1"), QT_TRANSLATE_NOOP("QLabel", "双延时+混响 2"),
+    QT_TRANSLATE_NOOP("QLabel", "双延时+混响 3"), QT_TRANSLATE_NOOP("QLabel", "专业"),
+    QT_TRANSLATE_NOOP("QLabel", "实力"),          QT_TRANSLATE_NOOP("QLabel", "会议"),
+};
+constexpr int FactoryPresets = 20;
+constexpr int UserPresets = 20;
+}  // namespace
+
+const InputPageBase::Profile &EFF_View::pageProfile()
+{
+    static const Profile profile = buildProfile();
+    return profile;
+}
+
+EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
+    : InputPageBase(chartView, pageProfile(), parent), ui(new Ui_EFF_View)
+{
+    ui->setupUi(this);
+    // Event filters, validators, the cut-type pop-ups, the switch group, the
+    // AUX mapper, the section buttons, the scroll bar and the send dialogs.
+    setupPage();
+
+    for (QComboBox *combo : {ui->comboBox_FootSW, static_cast<QComboBox *>(ui->comboBox_Reverb),
+                             static_cast<QComboBox *>(ui->comboBox_Mode)})
+        installPopupList(combo, this);
+
+    footSwitchNamesLow = QStringList{QStringLiteral("FX1"), QStringLiteral("FX2"), QStringLiteral("FX1 + FX2")};
+    footSwitchNamesHigh = QStringList{QStringLiteral("FX3"), QStringLiteral("FX4"), QStringLiteral("FX3 + FX4")};
+
+    // MAIN on its own id; the AUX rows also reach the base's send slot
+    // through its mapper, so this one serves MAIN only.
+    sendMapper = new QSignalMapper(this);
+    sendMapper->setMapping(ui->horizontalSlider_MAIN_VOL_SEND, 0);
+    connect(ui->horizontalSlider_MAIN_VOL_SEND, SIGNAL(valueChanged(int)), sendMapper, SLOT(map()));
+    connect(sendMapper, &QSignalMapper::mappedInt, this, &EFF_View::allSliderSlot_Vol);
+
+    // By block: Wah-Wah, Distortion, Pitch-shift, Reverb/Delay, Mod-Fx.
+    void (EFF_View::*const blockSlots[FxParams::BlockCount])(int) = {
+        &EFF_View::allWahWahSlot_vol, &EFF_View::allDistortionSlot_vol, &EFF_View::allPitchShiftSlot_vol,
+        &EFF_View::allReverbDelaySlot_vol, &EFF_View::allModeFxSlot_vol};
+    for (int b = 0; b < FxParams::BlockCount; ++b) {
+        blockMappers[b] = new QSignalMapper(this);
+        connect(blockMappers[b], &QSignalMapper::mappedInt, this, blockSlots[b]);
+    }
+    for (int i = 0; i < FxParams::ParamCount; ++i) {
+        const FxParams::Param &p = FxParams::params()[i];
+        DSlider *s = ui->fxPanel.rows[i].slider;
+        blockMappers[p.block]->setMapping(s, p.k + 1);
+        connect(s, SIGNAL(valueChanged(int)), blockMappers[p.block], SLOT(map()));
+    }
+
+    blockGroup = new QButtonGroup(this);
+    blockGroup->setExclusive(false);
+    for (int b = 0; b < FxParams::BlockCount; ++b)
+        blockGroup->addButton(ui->fxPanel.blockSwitch[b], b);
+    connect(blockGroup, &QButtonGroup::idClicked, this, &EFF_View::allButtonSlot_Mode_SW);
+
+    distortionTypeGroup = new QButtonGroup(this);
+    for (int t = 0; t < FxParams::DistortionTypeCount; ++t)
+        distortionTypeGroup->addButton(ui->fxPanel.distortionTypes[t], t);
+    connect(distortionTypeGroup, &QButtonGroup::idClicked, this, &EFF_View::CheckBoxSlot_Mode);
+    wahTypeGroup = new QButtonGroup(this);
+    for (int t = 0; t < FxParams::WahTypeCount; ++t)
+        wahTypeGroup->addButton(ui->fxPanel.wahTypes[t], t);
+    connect(wahTypeGroup, &QButtonGroup::idClicked, this, &EFF_View::CheckBoxSlot_Type);
+
+    loadFxMode = new LoadFxMode(this);
+    connect(loadFxMode, SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
+            SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
+    connect(loadFxMode, &LoadFxMode::SetFxIDText, this, &EFF_View::SetFxIDText);
+    // An imported preset carries the return's EQ too: the whole return is
+    // reloaded, not the blocks alone.
+    connect(loadFxMode, &LoadFxMode::updateEffData, this, &EFF_View::reloadImported);
+
+    // The preset dialog and the save menu did not exist when setupPage ran
+    // the first re-labelling.
+    RetranslateLabels();
+}
+
+EFF_View::~EFF_View() { delete ui; }
+
+// ---- Store access ------------------------------------------------------------
+
+FxReturnRecord *EFF_View::shownReturn() const { return Store::fxReturn(shownItem()); }
+
+int EFF_View::fxIndex() const { return shownReturn() ? shownItem() - fx1Item : -1; }
+
+int EFF_View::byte(int pos) const
+{
+    const FxReturnRecord *fx = shownReturn();
+    return (fx && pos >= 0 && pos < FxReturnRecord::byteSize) ? fx->byte(pos) : 0;
+}
+
+// ---- Loading -------------------------------------------------------------------
+
+void EFF_View::loadExtras()
+{
+    // The base has loaded the EQ, cut filters, AUX rows and switch looks.
+    setReady(false);
+    showFootSwitch();
+    ui->tabWidget->setCurrentIndex(FxBlockPanel::DistortionTab);
+    SetFxIDText();
+    RefreshBlocks();
+    showMainSend();
+    ui->frame_send->setMinimumWidth(896);
+    setReady(true);
+}
+
+void EFF_View::showFootSwitch()
+{
+    const int index = fxIndex();
+    if (index < 0)
+        return;
+    const bool low = index <= 1;
+    QComboBox *combo = ui->comboBox_FootSW;
+    combo->clear();
+    combo->addItems(low ? footSwitchNamesLow : footSwitchNamesHigh);
+    // The assignment comes from the console: 1..3, anything else selects nothing.
+    const int value = low ? footSwitch12 : footSwitch34;
+    combo->setCurrentIndex(value >= 1 && value <= 3 ? value - 1 : -1);
+}
+
+void EFF_View::showMainSend()
+{
+    const int v = word(FxWord::MainSend);
+    ui->horizontalSlider_MAIN_VOL_SEND->setValue(v);
+    AllData::setLevelLabel(ui->label_MAIN_VOL_SEND, v);
+}
+
+void EFF_View::showParam(int index)
+{
+    const FxParams::Param &p = FxParams::params()[index];
+    const int v = byte(FxParams::byteOf(p));
+    ui->fxPanel.rows[index].slider->setValue(v);
+    ui->fxPanel.rows[index].readout->setText(p.text(v));
+}
+
+void EFF_View::showBlockSwitches()
+{
+    for (int b = 0; b < FxParams::BlockCount; ++b)
+        AllData::setSwitchStyle(byte(FxParams::onByte(b)), ui->fxPanel.blockSwitch[b]);
+}
+
+void EFF_View::showTypeRadios()
+{
+    // A type outside the table checks no button: the previous return's
+    // choice must not stay. Auto-exclusive buttons cannot be unchecked, so
+    // the group's exclusivity is lifted for the moment.
+    auto check = [](QButtonGroup *group, QRadioButton *const *buttons, int count, int type) {
+        group->setExclusive(false);
+        for (int t = 0; t < count; ++t) {
+            buttons[t]->setAutoExclusive(false);
+            buttons[t]->setChecked(t == type);
+            buttons[t]->setAutoExclusive(true);
+        }
+        group->setExclusive(true);
+    };
+    check(wahTypeGroup, ui->fxPanel.wahTypes, FxParams::WahTypeCount, byte(FxParams::WahTypeByte));
+    check(distortionTypeGroup, ui->fxPanel.distortionTypes, FxParams::DistortionTypeCount,
+          byte(FxParams::DistortionTypeByte));
+}
+
+void EFF_View::RefreshBlocks()
+{
+    if (!shownReturn())
+        return;
+    for (int i = 0; i < FxParams::ParamCount; ++i)
+        showParam(i);
+    showBlockSwitches();
+    showTypeRadios();
+    const int reverb = byte(FxParams::DelayReverbTypeByte);
+    const int mod = byte(FxParams::ModTypeByte);
+    ui->comboBox_Reverb->setCurrentIndex(reverb < FxParams::DelayReverbTypeCount ? reverb : -1);
+    ui->comboBox_Mode->setCurrentIndex(mod < FxParams::ModTypeCount ? mod : -1);
+    ApplyTypeMask(FxParams::DelayReverb, reverb);
+    ApplyTypeMask(FxParams::Mod, mod);
+}
+
+void EFF_View::ApplyTypeMask(int block, int type)
+{
+    if (!shownReturn() || (block != FxParams::DelayReverb && block != FxParams::Mod))
+        return;
+    const int mask = FxParams::typeMask(block, type);
+    for (int i = 0; i < FxParams::ParamCount; ++i) {
+        const FxParams::Param &p = FxParams::params()[i];
+        if (p.block != block)
+            continue;
+        showParam(i);
+        if (mask >= 0)
+            ui->fxPanel.rows[i].slider->setEnabled((mask >> p.k) & 1);
+    }
+}
+
+void EFF_View::onParamInit()
+{
+    const bool wasReady = isReady();
+    setReady(false);
+    RefreshBlocks();
+    setReady(wasReady);
+}
+
+QString EFF_View::FactoryPresetName(int n)
+{
+    return labelText(n >= 1 && n <= FactoryPresets ? factoryNames[n - 1] : factoryNames[0]);
+}
+
+void EFF_View::SetFxIDText()
+{
+    if (!shownReturn())
+        return;
+    const int preset = byte(FxByte::Preset);
+    // Presets 21..40 are the user's; anything else the console sends that is
+    // no factory preset shows as the first one.
+    if (preset > FactoryPresets && preset <= FactoryPresets + UserPresets)
+        ui->toolButton_LoadMode->setText(labelText("用户 - %1").arg(preset - FactoryPresets));
+    else
+        ui->toolButton_LoadMode->setText(FactoryPresetName(preset));
+}
+
+void EFF_View::RefreshCurve()
+{
+    if (!shownReturn())
+        return;
+    setReady(false);
+    const RecordWords &W = wordMap();
+    EqCurveParams curve = chart->params();
+    for (int b = 0; b < 5; ++b) {
+        curve.freq[b] = float(word(W.eqFreq + b));
+        curve.gain[b] = AllData::gainIndexToDb(word(W.eqGain + b));
+        curve.q[b] = float(word(W.eqQ + b)) / 10.0f;
+    }
+    if (c.lowCutLabel)
+        c.lowCutLabel->setText(QString::number(word(W.lowCutFreq)) + QStringLiteral("Hz"));
+    if (c.highCutLabel)
+        c.highCutLabel->setText(QString::number(word(W.highCutFreq)) + QStringLiteral("Hz"));
+    VLOG(QStringLiteral("cut: %1 %2").arg(word(W.lowCutFreq)).arg(word(W.highCutFreq)));
+    if (c.lowCutSlider)
+        c.lowCutSlider->setValue(chart->cutFilterSliderPos(0));
+    if (c.highCutSlider)
+        c.highCutSlider->setValue(chart->cutFilterSliderPos(1));
+    showCutTypes(true, true);
+    VLOG(QStringLiteral("combox_l:") + QString::number(word(W.lowCutType)));
+    VLOG(QStringLiteral("combox_H:") + QString::number(word(W.highCutType)));
+    SetFxIDText();
+    chart->setActive(false);
+    chart->setParams(curve);
+    for (int b = 0; b < 5; ++b)
+        showBand(b);
+    chart->setActive(true);
+    setReady(true);
+}
+
+// ---- Console echoes --------------------------------------------------------------
+
+void EFF_View::applyEcho(int action, int item, int sub)
+{
+    switch (action) {
+    case EchoMainSend:
+        showMainSend();
+        break;
+    case EchoBlockOn:
+        // The block comes from the console: only the five blocks.
+        if (sub >= 0 && sub < FxParams::BlockCount)
+            AllData::setSwitchStyle(byte(FxParams::onByte(sub)), ui->fxPanel.blockSwitch[sub]);
+        break;
+    case EchoBlocks:
+        RefreshBlocks();
+        break;
+    case EchoFootSwitch:
+        showFootSwitch();
+        break;
+    case EchoFxCurve:
+        RefreshCurve();
+        setReady(false);  // the base sets the flag again after the echo
+        break;
+    default:
+        InputPageBase::applyEcho(action, item, sub);
+        break;
+    }
+}
+
+// ---- Language ----------------------------------------------------------------------
+
+void EFF_View::retranslateExtras()
+{
+    if (shownReturn())
+        showBlockSwitches();
+    if (loadFxMode)
+        loadFxMode->RetranslateLabels();
+    BuildSaveMenu();
+    SetFxIDText();
+}
+
+void EFF_View::BuildSaveMenu()
+{
+    // A new menu per language; the previous one goes with its mapper.
+    if (m_saveMenu)
+        m_saveMenu->deleteLater();
+    if (m_saveMapper)
+        m_saveMapper->deleteLater();
+    m_saveMenu = new QMenu(this);
+    m_saveMapper = new QSignalMapper(this);
+    for (int i = 1; i <= UserPresets; ++i) {
+        QAction *action = m_saveMenu->addAction(labelText("User-%1").arg(i));
+        m_saveMapper->setMapping(action, i);
+        connect(action, SIGNAL(triggered(bool)), m_saveMapper, SLOT(map()));
+    }
+    const struct {
+        const char *text;
+        int id;
+    } files[2] = {{QT_TRANSLATE_NOOP("QLabel", "导出到电脑"), 30}, {QT_TRANSLATE_NOOP("QLabel", "导入到设备"), 40}};
+    for (const auto &f : files) {
+        QAction *action = m_saveMenu->addAction(labelText(f.text));
+        m_saveMapper->setMapping(action, f.id);
+        connect(action, SIGNAL(triggered(bool)), m_saveMapper, SLOT(map()));
+    }
+    connect(m_saveMapper, &QSignalMapper::mappedInt, this, &EFF_View::SaveMenu_slot);
+    ui->toolButton_Save->setMenu(m_saveMenu);
+    ui->toolButton_Save->setPopupMode(QToolButton::InstantPopup);
+}

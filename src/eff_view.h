@@ -1,45 +1,104 @@
 #pragma once
-// The effects page of one effect return, hosted by the console page. It
-// shows the return it was given; its effect blocks, sends and return EQ are
-// not part of this build. It has the two expander send buttons the container
-// hides.
+// Detail page of one effect return (FX1..FX4): the return's EQ and cut
+// filters on the shared chart, its sends to MAIN and the AUX buses, the five
+// effect blocks of the unit with their types and parameters, the foot switch,
+// the preset caption and the save menu. The EQ, cut-filter and AUX-send
+// machinery is the input pages' (InputPageBase over the effect return's
+// words); this class adds the effect blocks, the MAIN send, the foot switch
+// and the preset parts.
 
-#include "eqtypes.h"
+#include "inputpagebase.h"
 
-#include <QByteArray>
-#include <QWidget>
+#include <QStringList>
 
-class Chartview;
-class QToolButton;
+class LoadFxMode;
+class QButtonGroup;
+class QMenu;
+class QSignalMapper;
+class Ui_EFF_View;
+struct FxReturnRecord;
 
-class EFF_View : public QWidget {
+class EFF_View : public InputPageBase {
     Q_OBJECT
 public:
     explicit EFF_View(Chartview *chart, QWidget *parent = nullptr);
     ~EFF_View() override;
 
-    void LoadChannel(int item);
-    void FocusBand(int) {}
-    void OnCurveChanged(GEQ_Param) {}
-    void ResizeCurve() {}
-    void RefreshCurve() {}
-    void ExpanderAbsent() {}
-    void ExpanderPresent() {}
+    Ui_EFF_View *form() const { return ui; }
+    LoadFxMode *presetDialog() const { return loadFxMode; }
+    QMenu *saveMenu() const { return m_saveMenu; }
+    static const Profile &pageProfile();
 
-    int shownItem() const { return m_shownItem; }
-    int paramInitCount() const { return m_paramInits; }
+    // Index of the shown return (0 FX1 .. 3 FX4), -1 before the first load.
+    int fxIndex() const;
 
-signals:
-    void CommunicationWrite(QByteArray check, QByteArray frame);
+    // The console page container's curve reload: filters, types, preset
+    // caption and bands (the other operations are the base's).
+    void RefreshCurve();
+
+    // Widget refreshes from the store (run with the ready flag clear).
+    void RefreshBlocks();
+    void ApplyTypeMask(int block, int type);
+    static QString FactoryPresetName(int n);
+
+    enum OwnEcho : int {
+        EchoMainSend = EchoPageOwn,
+        EchoBlockOn,
+        EchoBlocks,
+        EchoFootSwitch,
+        EchoFxCurve,
+    };
 
 public slots:
+    void SetFxIDText();
     void onParamInit();
-    void setSynchronized(int type, int item, int a = 0, int b = 0, int c = 0, int d = 0, int e = 0);
+    void SaveMenu_slot(int num);
+    // After a preset import: the selected return shown whole.
+    void reloadImported();
+
+private slots:
+    void allButtonSlot_Mode_SW(int block);
+    void allSliderSlot_Vol(int row);
+    void CheckBoxSlot_Mode(int type);
+    void CheckBoxSlot_Type(int type);
+    void allWahWahSlot_vol(int id) { paramMoved(0, id); }
+    void allDistortionSlot_vol(int id) { paramMoved(1, id); }
+    void allPitchShiftSlot_vol(int id) { paramMoved(2, id); }
+    void allReverbDelaySlot_vol(int id) { paramMoved(3, id); }
+    void allModeFxSlot_vol(int id) { paramMoved(4, id); }
+    void on_comboBox_Reverb_currentIndexChanged(int index) { typeChosen(3, index); }
+    void on_comboBox_Mode_currentIndexChanged(int index) { typeChosen(4, index); }
+    void on_comboBox_FootSW_currentIndexChanged(int index);
+    void on_toolButton_LoadMode_clicked();
+
+protected:
+    void loadExtras() override;
+    void retranslateExtras() override;
+    void applyEcho(int action, int item, int sub) override;
 
 private:
-    Chartview *m_chart;
-    QToolButton *toolButton_ExpandA;
-    QToolButton *toolButton_ExpandB;
-    int m_shownItem = -1;
-    int m_paramInits = 0;
+    FxReturnRecord *shownReturn() const;
+    int byte(int pos) const;
+    void showFootSwitch();
+    void showMainSend();
+    void showBlockSwitches();
+    void showParam(int index);
+    void showTypeRadios();
+    void BuildSaveMenu();
+    // Parameter k of a block moved (mapper id = k + 1).
+    void paramMoved(int block, int id);
+    void typeChosen(int block, int index);
+    bool sendFrame(int code, int channel, int sub, int value);
+
+    Ui_EFF_View *ui;
+    QStringList footSwitchNamesLow;
+    QStringList footSwitchNamesHigh;
+    QButtonGroup *blockGroup = nullptr;
+    QButtonGroup *wahTypeGroup = nullptr;
+    QButtonGroup *distortionTypeGroup = nullptr;
+    QSignalMapper *sendMapper = nullptr;
+    QSignalMapper *blockMappers[5] = {};  // by block
+    LoadFxMode *loadFxMode = nullptr;
+    QMenu *m_saveMenu = nullptr;
+    QSignalMapper *m_saveMapper = nullptr;
 };

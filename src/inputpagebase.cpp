@@ -13,7 +13,6 @@
 #include "dlistview.h"
 #include "dslider.h"
 #include "inputsheets.h"
-#include "itemdelegate.h"
 #include "stylesheets.h"
 #include "uiservices.h"
 
@@ -80,20 +79,32 @@ bool InputPageBase::acceptsItem(int item) const
         return item >= stereo1Item && item <= stereo2Item;
     case ItemRange::Digital:
         return item == digitalItem;
+    case ItemRange::FxReturn:
+        return Store::isFxItem(item);
     }
     return false;
 }
 
 ChannelRecord *InputPageBase::record() const
 {
+    if (m_profile.range == ItemRange::FxReturn)
+        return nullptr;
     return acceptsItem(m_shownItem) ? Store::channel(m_shownItem) : nullptr;
 }
 
-int InputPageBase::word(int w) const
+InputPageBase::RecordRef InputPageBase::words() const
 {
-    const ChannelRecord *rec = record();
-    return rec ? rec->get(w) : 0;
+    if (!acceptsItem(m_shownItem))
+        return {};
+    if (m_profile.range == ItemRange::FxReturn) {
+        FxReturnRecord *fx = Store::fxReturn(m_shownItem);
+        return fx ? RecordRef{fx->w, FxReturnRecord::size} : RecordRef{};
+    }
+    ChannelRecord *rec = Store::channel(m_shownItem);
+    return rec ? RecordRef{rec->w, ChannelRecord::size} : RecordRef{};
 }
+
+int InputPageBase::word(int w) const { return words().get(w); }
 
 ChannelRecord *InputPageBase::partnerRecord() const
 {
@@ -199,7 +210,7 @@ void InputPageBase::resolveControls()
         c.auxSlider[r] = find<DSlider>(auxName("horizontalSlider_AUX#_VOL_SEND", r).constData());
         c.auxPrePost[r] = find<QAbstractButton>(auxName("toolButton_auxiliary_Fader#", r).constData());
     }
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < 3 && n.kneeButtons; ++k)
         c.knee[k] = find<QAbstractButton>(indexed("toolButton_compType#", k + 1).constData());
     c.scrollArea = find<QScrollArea>(n.scrollArea);
     c.contents = find<QWidget>(n.contents);
@@ -240,18 +251,8 @@ void InputPageBase::setupPage()
             c.bandFreq[b]->setValidator(hzValidator);
     }
 
-    for (DComboBox *combo : {c.lowCutCombo, c.highCutCombo}) {
-        if (!combo)
-            continue;
-        auto *view = new DListView(combo);
-        combo->setView(view);
-        if (QWidget *popup = view->parentWidget()) {
-            popup->setAttribute(Qt::WA_TranslucentBackground);
-            popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-        }
-        view->setStyleSheet(QLatin1String(InputSheet::PopupList));
-        view->setItemDelegate(new ItemDelegate(view));
-    }
+    for (DComboBox *combo : {c.lowCutCombo, c.highCutCombo})
+        installPopupList(combo, this);
 
     m_auxMapper = new QSignalMapper(this);
     for (int r = 0; r < 12; ++r) {
@@ -339,12 +340,12 @@ void InputPageBase::LoadChannel(int item)
     setFocus(Qt::OtherFocusReason);
     if (acceptsItem(item))
         m_shownItem = item;
-    const ChannelRecord *rec = record();
-    if (!rec) {
+    if (!words()) {
         // Refused and nothing to reload: the page stays as it was.
         m_ready = wasReady;
         return;
     }
+    const RecordWords &W = m_profile.words;
 
     chart->setCutHandlesEnabled(true);
     chart->setHighCutHandleVisible(true);
@@ -352,16 +353,16 @@ void InputPageBase::LoadChannel(int item)
 
     EqCurveParams curve;
     for (int b = 0; b < 5; ++b) {
-        curve.freq[b] = float(rec->get(ChannelWord::EqFreq + b));
-        curve.gain[b] = AllData::gainIndexToDb(rec->get(ChannelWord::EqGain + b));
-        curve.q[b] = float(rec->get(ChannelWord::EqQ + b)) / 10.0f;
+        curve.freq[b] = float(word(W.eqFreq + b));
+        curve.gain[b] = AllData::gainIndexToDb(word(W.eqGain + b));
+        curve.q[b] = float(word(W.eqQ + b)) / 10.0f;
     }
-    curve.shape[0] = rec->get(ChannelWord::Band1Shape);
-    curve.shape[4] = rec->get(ChannelWord::Band5Shape);
-    curve.lowCutFreq = float(rec->get(ChannelWord::LowCutFreq));
-    curve.highCutFreq = float(rec->get(ChannelWord::HighCutFreq));
-    curve.lowCutType = validCutType(rec->get(ChannelWord::LowCutType));
-    curve.highCutType = validCutType(rec->get(ChannelWord::HighCutType));
+    curve.shape[0] = word(W.band1Shape);
+    curve.shape[4] = word(W.band5Shape);
+    curve.lowCutFreq = float(word(W.lowCutFreq));
+    curve.highCutFreq = float(word(W.highCutFreq));
+    curve.lowCutType = validCutType(word(W.lowCutType));
+    curve.highCutType = validCutType(word(W.highCutType));
     curve.bandCount = 5;
     chart->setActive(false);
     chart->setParams(curve);
@@ -394,9 +395,10 @@ void InputPageBase::LoadChannel(int item)
 
 void InputPageBase::showBand(int band)
 {
-    showBandGain(band, AllData::gainIndexToDb(word(ChannelWord::EqGain + band)));
-    showBandFreq(band, float(word(ChannelWord::EqFreq + band)));
-    showBandQ(band, float(word(ChannelWord::EqQ + band)) / 10.0f);
+    const RecordWords &W = m_profile.words;
+    showBandGain(band, AllData::gainIndexToDb(word(W.eqGain + band)));
+    showBandFreq(band, float(word(W.eqFreq + band)));
+    showBandQ(band, float(word(W.eqQ + band)) / 10.0f);
 }
 
 void InputPageBase::showBandGain(int band, float db)
@@ -406,7 +408,7 @@ void InputPageBase::showBandGain(int band, float db)
     if (c.bandGain[band])
         c.bandGain[band]->setText(QString::number(double(db), 'f', 1));
     if (c.bandSlider[band])
-        c.bandSlider[band]->setValue(word(ChannelWord::EqGain + band));
+        c.bandSlider[band]->setValue(word(m_profile.words.eqGain + band));
 }
 
 void InputPageBase::showBandFreq(int band, float hz)
@@ -427,7 +429,7 @@ void InputPageBase::showBandQ(int band, float q)
 
 void InputPageBase::showLowCutFreq(bool fromEcho)
 {
-    const int hz = word(ChannelWord::LowCutFreq);
+    const int hz = word(m_profile.words.lowCutFreq);
     if (fromEcho) {
         if (Chartview::selectedBand() != EqLowCutHandle)
             chart->setSelectedBand(EqLowCutHandle);
@@ -441,7 +443,7 @@ void InputPageBase::showLowCutFreq(bool fromEcho)
 
 void InputPageBase::showHighCutFreq(bool fromEcho)
 {
-    const int hz = word(ChannelWord::HighCutFreq);
+    const int hz = word(m_profile.words.highCutFreq);
     if (fromEcho) {
         if (Chartview::selectedBand() != EqHighCutHandle)
             chart->setSelectedBand(EqHighCutHandle);
@@ -458,13 +460,13 @@ void InputPageBase::showCutTypes(bool low, bool high)
     // A type the combos do not offer (the word comes from the console) shows
     // as Bypass on the combo and the chart alike.
     if (low) {
-        const int type = validCutType(word(ChannelWord::LowCutType));
+        const int type = validCutType(word(m_profile.words.lowCutType));
         if (c.lowCutCombo)
             c.lowCutCombo->setCurrentIndex(type);
         chart->setLowCutType(type);
     }
     if (high) {
-        const int type = validCutType(word(ChannelWord::HighCutType));
+        const int type = validCutType(word(m_profile.words.highCutType));
         if (c.highCutCombo)
             c.highCutCombo->setCurrentIndex(type);
         chart->setHighCutType(type);
@@ -474,7 +476,7 @@ void InputPageBase::showCutTypes(bool low, bool high)
 void InputPageBase::showEqSwitch()
 {
     if (c.eqSwitch)
-        chart->setBypassed(AllData::setSwitchStyle(word(ChannelWord::EqOn), c.eqSwitch));
+        chart->setBypassed(AllData::setSwitchStyle(word(m_profile.words.eqOn), c.eqSwitch));
 }
 
 void InputPageBase::showFxSends()
@@ -492,7 +494,7 @@ void InputPageBase::showAuxLevels()
 {
     const int rows = std::min(Store::auxCount(), 12);
     for (int r = 0; r < rows; ++r) {
-        const int v = word(ChannelWord::AuxSend + r);
+        const int v = word(m_profile.words.auxSend + r);
         if (c.auxSlider[r])
             c.auxSlider[r]->setValue(v);
         AllData::setLevelLabel(c.auxLabel[r], v);
@@ -516,7 +518,7 @@ void InputPageBase::showGate()
 
 void InputPageBase::RefreshItem(int id)
 {
-    if (!record())
+    if (!words())
         return;
     const SwitchSpec *spec = switchSpec(id);
     if (!spec)
@@ -575,7 +577,7 @@ void InputPageBase::RefreshItem(int id)
 void InputPageBase::RetranslateLabels()
 {
     // The switch styles carry translated texts ("开"/"关", "推子前"/"推子后").
-    if (record()) {
+    if (words()) {
         for (const SwitchSpec &s : m_profile.switches)
             if (s.look == SwitchLook::Switch || s.look == SwitchLook::SwitchBypass || s.look == SwitchLook::PrePost)
                 RefreshItem(s.id);

@@ -11,12 +11,14 @@
 // while they move widgets, so nothing they do is sent back to the console.
 
 #include "eqtypes.h"
+#include "recordlayout.h"
 
 #include <QByteArray>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
 
+#include <cstdint>
 #include <initializer_list>
 
 class Bridge_A;
@@ -96,6 +98,26 @@ public:
         // Effect send rows: horizontalSlider_EFFk_VOL_SEND with label_EFF_VOL_SEND,
         // label_EFF2_VOL_SEND .. label_EFF4_VOL_SEND, captions label_T_Fxk.
         bool fxSends = true;
+        // The compressor knee buttons toolButton_compType1..3.
+        bool kneeButtons = true;
+    };
+
+    // Word numbers of the EQ, cut-filter and AUX-send fields in the page's
+    // record; the defaults are the ChannelRecord's. A page over another
+    // record kind (the effect return) gives its own.
+    struct RecordWords {
+        int lowCutFreq = ChannelWord::LowCutFreq;
+        int highCutFreq = ChannelWord::HighCutFreq;
+        int lowCutType = ChannelWord::LowCutType;
+        int highCutType = ChannelWord::HighCutType;
+        int eqOn = ChannelWord::EqOn;
+        int eqGain = ChannelWord::EqGain;
+        int eqQ = ChannelWord::EqQ;
+        int eqFreq = ChannelWord::EqFreq;
+        int band1Shape = ChannelWord::Band1Shape;
+        int band5Shape = ChannelWord::Band5Shape;
+        int auxPrePost = ChannelWord::AuxPrePost;
+        int auxSend = ChannelWord::AuxSend;
     };
 
     // How a switch click changes the store.
@@ -175,7 +197,7 @@ public:
         const char *source;
     };
 
-    enum class ItemRange { Mono, Stereo, Digital };
+    enum class ItemRange { Mono, Stereo, Digital, FxReturn };
 
     struct Profile {
         ItemRange range = ItemRange::Mono;
@@ -184,6 +206,7 @@ public:
         bool mirrorsPartner = false;      // edits follow the stereo-link partner (mono only)
         bool relaysEveryEcho = false;     // relay to the send dialogs before the acting rule
         Names names;
+        RecordWords words;
         QVector<SwitchSpec> switches;
         QVector<EchoRow> echoes;
         QVector<NavSection> sections;
@@ -310,7 +333,24 @@ protected:
     void cutSliderMoved(int which, int value);
 
     // ---- Helpers -------------------------------------------------------------
-    // Record of the shown item, or nullptr while none of the page's range is shown.
+    // The words of the shown item's record, whatever its kind; empty while
+    // none of the page's range is shown.
+    struct RecordRef {
+        int32_t *w = nullptr;
+        int count = 0;
+        explicit operator bool() const { return w != nullptr; }
+        int32_t get(int i) const { return (w && i >= 0 && i < count) ? w[i] : 0; }
+        // Writes only inside the record.
+        void set(int i, int value) const
+        {
+            if (w && i >= 0 && i < count)
+                w[i] = value;
+        }
+    };
+    RecordRef words() const;
+    const RecordWords &wordMap() const { return m_profile.words; }
+    // Channel record of the shown item, or nullptr while none of the page's
+    // range is shown or the page is not over channel records.
     ChannelRecord *record() const;
     // The stereo-link partner's record when this page mirrors and the shown
     // item is linked to a valid other mono input; else nullptr.

@@ -25,7 +25,7 @@ void InputPageBase::setSynchronized(int type, int item, int sub, int, int, int, 
 {
     if (m_profile.relaysEveryEcho)
         emit synchronized(type, item, sub);
-    if (!record() || !acceptsItem(item) || m_shownItem != selectedItem)
+    if (!words() || !acceptsItem(item) || m_shownItem != selectedItem)
         return;
     if (!m_profile.relaysEveryEcho)
         emit synchronized(type, item, sub);
@@ -83,13 +83,14 @@ void InputPageBase::applyEcho(int action, int, int sub)
             break;
         if (Chartview::selectedBand() != sub)
             chart->setSelectedBand(sub);
-        const float db = AllData::gainIndexToDb(word(ChannelWord::EqGain + sub));
+        const RecordWords &W = m_profile.words;
+        const float db = AllData::gainIndexToDb(word(W.eqGain + sub));
         showBandGain(sub, db);
         chart->setSelectedBandGain(db);
-        const float hz = float(word(ChannelWord::EqFreq + sub));
+        const float hz = float(word(W.eqFreq + sub));
         showBandFreq(sub, hz);
         chart->setSelectedBandFreq(hz);
-        const float q = float(word(ChannelWord::EqQ + sub)) / 10.0f;
+        const float q = float(word(W.eqQ + sub)) / 10.0f;
         showBandQ(sub, q);
         chart->setSelectedBandQ(q);
         break;
@@ -114,7 +115,7 @@ void InputPageBase::applyEcho(int action, int, int sub)
     case EchoBandShape:
         VLOG(QStringLiteral("高低架测试：") + QString::number(sub));
         if (sub == 0 || sub == 1)
-            refreshWord(sub == 0 ? ChannelWord::Band1Shape : ChannelWord::Band5Shape);
+            refreshWord(sub == 0 ? m_profile.words.band1Shape : m_profile.words.band5Shape);
         break;
     case EchoPan:
         showEditValue(EditPan);
@@ -137,7 +138,7 @@ void InputPageBase::applyEcho(int action, int, int sub)
         break;
     case EchoAuxPrePost:
         if (sub >= 0 && sub < std::min(Store::auxCount(), 12))
-            refreshWord(ChannelWord::AuxPrePost + sub);
+            refreshWord(m_profile.words.auxPrePost + sub);
         break;
     case EchoPhantom:
         refreshWord(ChannelWord::Phantom);

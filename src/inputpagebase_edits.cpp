@@ -105,15 +105,16 @@ void InputPageBase::allSendVOL(int num)
 {
     if (!m_ready || num < 0 || num >= std::min(Store::auxCount(), 12) || !c.auxSlider[num])
         return;
-    ChannelRecord *rec = record();
+    const RecordRef rec = words();
     if (!rec)
         return;
     const int value = c.auxSlider[num]->value();
-    (*rec)[ChannelWord::AuxSend + num] = value;
+    const int w = m_profile.words.auxSend + num;
+    rec.set(w, value);
     AllData::setLevelLabel(c.auxLabel[num], value);
     afterAuxStore(num, value);
     send(BuildCode::AuxSend, num);
-    followPartner({ChannelWord::AuxSend + num});
+    followPartner({w});
 }
 
 void InputPageBase::allButtonType(int num)
@@ -134,7 +135,7 @@ void InputPageBase::allButtonType(int num)
 
 void InputPageBase::allButtonSlot_SW(int num)
 {
-    if (!m_ready || !record())
+    if (!m_ready || !words())
         return;
     const SwitchSpec *spec = switchSpec(num);
     if (!spec) {
@@ -148,26 +149,26 @@ void InputPageBase::allButtonSlot_SW(int num)
         if (answer != QMessageBox::Yes)
             return;
         // The question ran an event loop: the page may have moved on.
-        if (!m_ready || !record())
+        if (!m_ready || !words())
             return;
     }
-    ChannelRecord &rec = *record();
-    const int old = rec[spec->word];
+    const RecordRef rec = words();
+    const int old = rec.get(spec->word);
     switch (spec->action) {
     case SwitchAction::Toggle:
     case SwitchAction::Set:
         if (spec->action == SwitchAction::Toggle) {
             if (spec->diagnostic)
                 VLOG(QString::fromUtf8(spec->diagnostic) + QString::number(old));
-            rec[spec->word] = old == 0 ? 127 : 0;
+            rec.set(spec->word, old == 0 ? 127 : 0);
         } else {
-            rec[spec->word] = spec->value;
+            rec.set(spec->word, spec->value);
         }
         // A switch the console has no message for on this item (phantom
         // power of a stereo input) is not stored: the store would no longer
         // say what the console does.
         if (!send(spec->code, spec->sub)) {
-            rec[spec->word] = old;
+            rec.set(spec->word, old);
             break;
         }
         if (spec->followsPartner)
@@ -184,55 +185,59 @@ void InputPageBase::allButtonSlot_SW(int num)
 
 void InputPageBase::bandSliderEdited(int band, int value)
 {
-    if (!m_ready || !record())
+    if (!m_ready || !words())
         return;
-    (*record())[ChannelWord::EqGain + band] = std::clamp(value, MinGainIndex, MaxGainIndex);
+    const int w = m_profile.words.eqGain + band;
+    words().set(w, std::clamp(value, MinGainIndex, MaxGainIndex));
     sendBandGain(band, true);
-    followPartner({ChannelWord::EqGain + band});
+    followPartner({w});
 }
 
 void InputPageBase::bandGainTyped(int band)
 {
-    if (!m_ready || !record() || !c.bandGain[band])
+    if (!m_ready || !words() || !c.bandGain[band])
         return;
     const float db = std::clamp(c.bandGain[band]->text().toFloat(), -12.0f, 12.0f);
-    (*record())[ChannelWord::EqGain + band] = std::clamp(AllData::dbToGainIndex(db), MinGainIndex, MaxGainIndex);
+    const int w = m_profile.words.eqGain + band;
+    words().set(w, std::clamp(AllData::dbToGainIndex(db), MinGainIndex, MaxGainIndex));
     sendBandGain(band, true);
     c.bandGain[band]->clearFocus();
-    followPartner({ChannelWord::EqGain + band});
+    followPartner({w});
 }
 
 void InputPageBase::bandFreqTyped(int band)
 {
-    if (!m_ready || !record() || !c.bandFreq[band])
+    if (!m_ready || !words() || !c.bandFreq[band])
         return;
     const double typed = c.bandFreq[band]->text().toDouble();
     const int hz = typed > 20000 ? 20000 : (typed < 20 ? 20 : int(typed));
-    (*record())[ChannelWord::EqFreq + band] = hz;
+    const int w = m_profile.words.eqFreq + band;
+    words().set(w, hz);
     sendBandFreq(band, hz, true);
     c.bandFreq[band]->clearFocus();
-    followPartner({ChannelWord::EqFreq + band});
+    followPartner({w});
 }
 
 void InputPageBase::bandQTyped(int band)
 {
-    if (!m_ready || !record() || !c.bandQ[band])
+    if (!m_ready || !words() || !c.bandQ[band])
         return;
     const float q = float(c.bandQ[band]->value());
-    (*record())[ChannelWord::EqQ + band] = AllData::qToIndex(double(q));
+    const int w = m_profile.words.eqQ + band;
+    words().set(w, AllData::qToIndex(double(q)));
     sendBandQ(band, q, true);
     if (c.bandQ[band]->isEnterPressed())
         c.bandQ[band]->clearFocus();
-    followPartner({ChannelWord::EqQ + band});
+    followPartner({w});
 }
 
 void InputPageBase::sendBandGain(int band, bool moveChart)
 {
-    if (band < 0 || band > 4 || !record())
+    if (band < 0 || band > 4 || !words())
         return;
     if (Chartview::selectedBand() != band)
         chart->setSelectedBand(band);
-    const float db = AllData::gainIndexToDb(word(ChannelWord::EqGain + band));
+    const float db = AllData::gainIndexToDb(word(m_profile.words.eqGain + band));
     if (moveChart)
         chart->setSelectedBandGain(db);
     showBandGain(band, db);
@@ -241,7 +246,7 @@ void InputPageBase::sendBandGain(int band, bool moveChart)
 
 void InputPageBase::sendBandFreq(int band, int hz, bool moveChart)
 {
-    if (band < 0 || band > 4 || !record())
+    if (band < 0 || band > 4 || !words())
         return;
     if (Chartview::selectedBand() != band)
         chart->setSelectedBand(band);
@@ -253,7 +258,7 @@ void InputPageBase::sendBandFreq(int band, int hz, bool moveChart)
 
 void InputPageBase::sendBandQ(int band, float q, bool moveChart)
 {
-    if (band < 0 || band > 4 || !record())
+    if (band < 0 || band > 4 || !words())
         return;
     if (Chartview::selectedBand() != band)
         chart->setSelectedBand(band);
@@ -267,10 +272,10 @@ void InputPageBase::sendBandQ(int band, float q, bool moveChart)
 
 void InputPageBase::cutTypeChosen(int which, int index)
 {
-    if (!m_ready || !record() || index < CutBypass || index > CutLinkwitz24)
+    if (!m_ready || !words() || index < CutBypass || index > CutLinkwitz24)
         return;
-    const int w = which == 0 ? ChannelWord::LowCutType : ChannelWord::HighCutType;
-    (*record())[w] = index;
+    const int w = which == 0 ? m_profile.words.lowCutType : m_profile.words.highCutType;
+    words().set(w, index);
     if (which == 0)
         chart->setLowCutType(index);
     else
@@ -281,14 +286,14 @@ void InputPageBase::cutTypeChosen(int which, int index)
 
 void InputPageBase::cutSliderMoved(int which, int value)
 {
-    if (!m_ready || !record())
+    if (!m_ready || !words())
         return;
     const int handle = which == 0 ? EqLowCutHandle : EqHighCutHandle;
     if (Chartview::selectedBand() != handle)
         chart->setSelectedBand(handle);
     const int hz = chart->setCutFilterSliderPos(which, value);
-    const int w = which == 0 ? ChannelWord::LowCutFreq : ChannelWord::HighCutFreq;
-    (*record())[w] = hz;
+    const int w = which == 0 ? m_profile.words.lowCutFreq : m_profile.words.highCutFreq;
+    words().set(w, hz);
     if (QLabel *l = which == 0 ? c.lowCutLabel : c.highCutLabel)
         l->setText(QString::number(hz) + QStringLiteral("Hz"));
     send(which == 0 ? BuildCode::LowCutFreq : BuildCode::HighCutFreq, -1);
@@ -305,26 +310,26 @@ void InputPageBase::FocusBand(int band)
 
 void InputPageBase::OnCurveChanged(GEQ_Param param)
 {
-    ChannelRecord *rec = record();
+    const RecordRef rec = words();
     if (!rec)
         return;
+    const RecordWords &W = m_profile.words;
     m_ready = false;  // the widgets moved below send nothing of their own
     const int element = param.element();
     const int hz = std::clamp(param.freqHz(), 20, 20000);
     if (element >= 0 && element <= 4) {
         const int b = element;
-        (*rec)[ChannelWord::EqFreq + b] = hz;
-        (*rec)[ChannelWord::EqGain + b] =
-            std::clamp(AllData::dbToGainIndex(param.gainDb), MinGainIndex, MaxGainIndex);
-        (*rec)[ChannelWord::EqQ + b] = AllData::qToIndex(double(param.q));
+        rec.set(W.eqFreq + b, hz);
+        rec.set(W.eqGain + b, std::clamp(AllData::dbToGainIndex(param.gainDb), MinGainIndex, MaxGainIndex));
+        rec.set(W.eqQ + b, AllData::qToIndex(double(param.q)));
         sendBandGain(b, false);
         sendBandFreq(b, hz, false);
         sendBandQ(b, param.q, false);
-        followPartner({ChannelWord::EqFreq + b, ChannelWord::EqGain + b, ChannelWord::EqQ + b});
+        followPartner({W.eqFreq + b, W.eqGain + b, W.eqQ + b});
     } else if (element == EqLowCutHandle || element == EqHighCutHandle) {
         const int which = element == EqLowCutHandle ? 0 : 1;
-        const int w = which == 0 ? ChannelWord::LowCutFreq : ChannelWord::HighCutFreq;
-        (*rec)[w] = hz;
+        const int w = which == 0 ? W.lowCutFreq : W.highCutFreq;
+        rec.set(w, hz);
         if (DSlider *s = which == 0 ? c.lowCutSlider : c.highCutSlider)
             s->setValue(chart->cutFilterSliderPos(which));
         if (QLabel *l = which == 0 ? c.lowCutLabel : c.highCutLabel)
@@ -337,13 +342,13 @@ void InputPageBase::OnCurveChanged(GEQ_Param param)
 
 void InputPageBase::ResizeCurve()
 {
-    if (!record())
+    if (!words())
         return;
     m_ready = false;
     if (c.lowCutLabel)
-        c.lowCutLabel->setText(QString::number(word(ChannelWord::LowCutFreq)) + QStringLiteral("Hz"));
+        c.lowCutLabel->setText(QString::number(word(m_profile.words.lowCutFreq)) + QStringLiteral("Hz"));
     if (c.highCutLabel)
-        c.highCutLabel->setText(QString::number(word(ChannelWord::HighCutFreq)) + QStringLiteral("Hz"));
+        c.highCutLabel->setText(QString::number(word(m_profile.words.highCutFreq)) + QStringLiteral("Hz"));
     if (c.lowCutSlider)
         c.lowCutSlider->setValue(chart->cutFilterSliderPos(0));
     if (c.highCutSlider)
@@ -353,14 +358,15 @@ void InputPageBase::ResizeCurve()
 
 void InputPageBase::RefreshCurve()
 {
-    if (!record())
+    if (!words())
         return;
     m_ready = false;
+    const RecordWords &W = m_profile.words;
     EqCurveParams curve = chart->params();
     for (int b = 0; b < 5; ++b) {
-        curve.freq[b] = float(word(ChannelWord::EqFreq + b));
-        curve.gain[b] = AllData::gainIndexToDb(word(ChannelWord::EqGain + b));
-        curve.q[b] = float(word(ChannelWord::EqQ + b)) / 10.0f;
+        curve.freq[b] = float(word(W.eqFreq + b));
+        curve.gain[b] = AllData::gainIndexToDb(word(W.eqGain + b));
+        curve.q[b] = float(word(W.eqQ + b)) / 10.0f;
     }
     chart->setActive(false);
     chart->setParams(curve);

@@ -8,7 +8,6 @@
 #include "dlistview.h"
 #include "eff_view.h"
 #include "inputview.h"
-#include "itemdelegate.h"
 #include "mainoutputview.h"
 #include "mainview_pages.h"
 #include "outputview.h"
@@ -44,23 +43,6 @@ namespace {
 
 QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
 
-constexpr char ChooserListSheet[] =
-    "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, "
-    "230,230);color:rgb(255,255,255)}";
-
-void givePopupList(DComboBox *combo, QWidget *owner)
-{
-    auto *list = new DListView(owner);
-    combo->setView(list);
-    QWidget *container = list->parentWidget();  // the pop-up frame QComboBox puts around its view
-    if (container) {
-        container->setAttribute(Qt::WA_TranslucentBackground);
-        container->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-    }
-    list->setStyleSheet(QString::fromLatin1(ChooserListSheet));
-    list->setItemDelegate(new ItemDelegate(owner));
-}
-
 template <class Page>
 std::unique_ptr<DetailPageHooks> makePage(Chartview *chart, QWidget *parent)
 {
@@ -76,8 +58,8 @@ MainView::MainView(QWidget *parent) : QWidget(parent), ui(new Ui_MainView)
     ui->setupUi(this);
     ui->toolButton_RTA->hide();
 
-    givePopupList(ui->comboBox_INCH, this);
-    givePopupList(ui->comboBox_OUTCH, this);
+    installPopupList(ui->comboBox_INCH, this);
+    installPopupList(ui->comboBox_OUTCH, this);
 
     m_outputItem = -1;
     m_inputItem = -1;

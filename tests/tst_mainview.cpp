@@ -696,10 +696,17 @@ private slots:
         QCOMPARE(enabled.count(), 2);
         QCOMPARE(enabled.at(0).at(0).toBool(), false);
 
+        // Effect data arrived: the effects page reloads its blocks from the store.
         auto *fx = qobject_cast<EFF_View *>(view->page(MainView::FxPage));
         QVERIFY(fx);
+        view->SelectItem(fx1Item);
+        auto *timeDel = fx->findChild<QSlider *>(QStringLiteral("horizontalSlider_Reverb_TimeDel"));
+        QVERIFY(timeDel);
+        Store::fxReturn(fx1Item)->byte(FxByte::DelayReverb + 10) = 64;
+        frames.clear();
         emit view->FxModechange();
-        QCOMPARE(fx->paramInitCount(), 1);
+        QCOMPARE(timeDel->value(), 64);
+        QCOMPARE(frames.count(), 0);
     }
 
     // The link-mode and download reports restyle the input page's link switch.

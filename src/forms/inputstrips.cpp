@@ -242,7 +242,7 @@ SendRow buildSendRow(QWidget *parent, const SendRowLook &look, const SendRowSpec
     row.layout = vbox(objectName("verticalLayout_", spec.slider).toLatin1().constData(), 1);
     row.line = hbox(objectName("horizontalLayout_", spec.slider).toLatin1().constData(), 0);
     row.caption = label(parent, spec.caption, QSize(80, 0), QSize(80, 20), InputSheet::TransparentLabel);
-    row.readout = label(parent, spec.readout, QSize(20, 20), QSize(spec.readoutMaxWidth, 20),
+    row.readout = label(parent, spec.readout, look.readoutMin, QSize(spec.readoutMaxWidth, 20),
                         spec.readoutTransparent ? InputSheet::TransparentLabel : nullptr);
     row.readout->setText(QStringLiteral("100Hz"));
     row.line->addWidget(row.caption);
@@ -255,7 +255,8 @@ SendRow buildSendRow(QWidget *parent, const SendRowLook &look, const SendRowSpec
         row.line->addWidget(row.prePost);
     }
     row.layout->addLayout(row.line);
-    row.slider = slider(parent, spec.slider, Qt::Horizontal, 0, 250, 0, QSize(210, 20), QSize(210, 20), QString());
+    row.slider = slider(parent, spec.slider, Qt::Horizontal, 0, 250, 0, look.sliderMin, QSize(210, 20),
+                        look.sliderSheet ? QLatin1String(look.sliderSheet) : QString());
     row.layout->addWidget(row.slider);
     return row;
 }

@@ -126,6 +126,9 @@ struct SendRowSpec {
 
 struct SendRowLook {
     bool prePostSheetBreak;     // one line break in front of the small switch sheet
+    QSize readoutMin{20, 20};
+    QSize sliderMin{210, 20};   // the slider is at most 210 x 20
+    const char *sliderSheet = nullptr;  // nullptr: the panel's sheet styles the slider
 };
 
 struct SendRow {

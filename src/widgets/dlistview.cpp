@@ -1,5 +1,8 @@
 #include "dlistview.h"
 
+#include "itemdelegate.h"
+
+#include <QComboBox>
 #include <QScrollBar>
 
 // The arrow images live in the GUI library's resources; a static library's
@@ -48,4 +51,21 @@ void DListView::ScrollBarValueChanged(int num)
 {
     if (!mirrorBar->isHidden())
         verticalScrollBar()->setValue(num);
+}
+
+void installPopupList(QComboBox *combo, QWidget *owner)
+{
+    static const char PopupListSheet[] =
+        "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, "
+        "230,230);color:rgb(255,255,255)}";
+    if (!combo)
+        return;
+    auto *list = new DListView(owner);
+    combo->setView(list);
+    if (QWidget *container = list->parentWidget()) {  // the pop-up frame QComboBox puts around its view
+        container->setAttribute(Qt::WA_TranslucentBackground);
+        container->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    }
+    list->setStyleSheet(QLatin1String(PopupListSheet));
+    list->setItemDelegate(new ItemDelegate(owner));
 }

@@ -5,6 +5,7 @@
 
 #include <QListView>
 
+class QComboBox;
 class QScrollBar;
 
 class DListView : public QListView
@@ -24,3 +25,8 @@ public slots:
 private:
     QScrollBar *mirrorBar;
 };
+
+// Gives a combo box the program's pop-up list: a DListView owned by `owner`,
+// shown as a frameless translucent pop-up with the blue list sheet and drawn
+// by ItemDelegate.
+void installPopupList(QComboBox *combo, QWidget *owner);

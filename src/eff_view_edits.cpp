@@ -1,0 +1,166 @@
+// Effects page edits: every control writes the shown return's record first,
+// updates its read-out and sends one message built from the store. Nothing
+// is written or sent while no return is shown.
+#include "eff_view.h"
+
+#include "alldata.h"
+#include "buildcodes.h"
+#include "communicationexecute.h"
+#include "dcombobox.h"
+#include "dslider.h"
+#include "fxparams.h"
+#include "loadfxmode.h"
+#include "uiservices.h"
+#define EFF_VIEW_FORM_HEADER "ui_eff_view.h"
+#include EFF_VIEW_FORM_HEADER
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
+
+// Save menu ids: user presets 1..20, then export and import.
+constexpr int UserPresetCount = 20;
+constexpr int ExportId = 30;
+constexpr int ImportId = 40;
+}  // namespace
+
+bool EFF_View::sendFrame(int code, int channel, int sub, int value)
+{
+    const BuiltFrame built = AllData::buildFrame(code, channel, sub, value);
+    if (built.isEmpty())
+        return false;
+    emit CommunicationWrite(built.check, built.frame);
+    return true;
+}
+
+void EFF_View::allButtonSlot_Mode_SW(int block)
+{
+    // A click is the user's whatever the flag; but only on a shown return.
+    FxReturnRecord *fx = shownReturn();
+    const int on = FxParams::onByte(block);
+    if (!fx || on < 0)
+        return;
+    fx->byte(on) = fx->byte(on) == 0 ? 127 : 0;
+    AllData::setSwitchStyle(fx->byte(on), ui->fxPanel.blockSwitch[block]);
+    sendFrame(BuildCode::FxBlockOn, shownItem(), block, -1);
+}
+
+void EFF_View::paramMoved(int block, int id)
+{
+    FxReturnRecord *fx = shownReturn();
+    const FxParams::Param *p = FxParams::find(block, id - 1);
+    if (!isReady() || !fx || !p)
+        return;
+    const int index = int(p - FxParams::params());
+    const int value = ui->fxPanel.rows[index].slider->value();
+    fx->byte(FxParams::byteOf(*p)) = uint8_t(value);
+    ui->fxPanel.rows[index].readout->setText(p->text(value));
+    sendFrame(BuildCode::FxParam, shownItem(), block, p->k);
+}
+
+void EFF_View::CheckBoxSlot_Type(int type)
+{
+    FxReturnRecord *fx = shownReturn();
+    if (!isReady() || !fx || type < 0 || type >= FxParams::WahTypeCount || fx->byte(FxParams::WahTypeByte) == type)
+        return;
+    fx->byte(FxParams::WahTypeByte) = uint8_t(type);
+    sendFrame(BuildCode::FxParam, shownItem(), FxParams::Wah, FxParams::WahTypeByte - FxByte::Wah - 1);
+}
+
+void EFF_View::CheckBoxSlot_Mode(int type)
+{
+    FxReturnRecord *fx = shownReturn();
+    if (!isReady() || !fx || type < 0 || type >= FxParams::DistortionTypeCount
+        || fx->byte(FxParams::DistortionTypeByte) == type)
+        return;
+    fx->byte(FxParams::DistortionTypeByte) = uint8_t(type);
+    sendFrame(BuildCode::FxParam, shownItem(), FxParams::Distortion,
+              FxParams::DistortionTypeByte - FxByte::Distortion - 1);
+}
+
+void EFF_View::typeChosen(int block, int index)
+{
+    FxReturnRecord *fx = shownReturn();
+    const int count = block == FxParams::DelayReverb ? FxParams::DelayReverbTypeCount : FxParams::ModTypeCount;
+    if (!isReady() || !fx || index < 0 || index >= count)
+        return;
+    fx->byte(FxByte::BlockType + block) = uint8_t(index);
+    // The type's sliders are enabled before the frame leaves.
+    setReady(false);
+    ApplyTypeMask(block, index);
+    setReady(true);
+    sendFrame(BuildCode::FxBlockType, shownItem(), block, -1);
+}
+
+void EFF_View::allSliderSlot_Vol(int row)
+{
+    // Row 0 is MAIN; the AUX rows go through the base's send slot.
+    if (row != 0 || !isReady() || !words())
+        return;
+    const int value = ui->horizontalSlider_MAIN_VOL_SEND->value();
+    words().set(FxWord::MainSend, value);
+    AllData::setLevelLabel(ui->label_MAIN_VOL_SEND, value);
+    sendFrame(BuildCode::ToLeft, shownItem(), 0, -1);
+}
+
+void EFF_View::on_comboBox_FootSW_currentIndexChanged(int index)
+{
+    const int shown = fxIndex();
+    if (!isReady() || shown < 0 || index < 0 || index > 2)
+        return;
+    if (shown <= 1) {
+        footSwitch12 = index + 1;
+        sendFrame(BuildCode::FootSwitch, fx1Item, -1, -1);
+    } else {
+        footSwitch34 = index + 1;
+        sendFrame(BuildCode::FootSwitch, lastFxItem, -1, -1);
+    }
+}
+
+void EFF_View::on_toolButton_LoadMode_clicked()
+{
+    if (communication::CommunicationExecute::instance()->isOpen())
+        UiServices::instance()->execDialog(loadFxMode);
+    else
+        UiServices::instance()->warning(this, ModelTitle, labelText("请先连接到设备!"));
+}
+
+void EFF_View::reloadImported() { LoadChannel(selectedItem); }
+
+void EFF_View::SaveMenu_slot(int num)
+{
+    UiServices *services = UiServices::instance();
+    if (num >= 1 && num <= UserPresetCount) {
+        // Store the return's settings as user preset num in the console.
+        if (!shownReturn())
+            return;
+        if (!LoadFxMode::linkOpen()) {
+            services->warning(this, ModelTitle, labelText("请先连接到设备!"));
+            return;
+        }
+        if (sendFrame(BuildCode::FxStorePreset, shownItem(), num + UserPresetCount, -1))
+            services->information(this, ModelTitle, labelText("成功保存到效果模式%1!").arg(num));
+    } else if (num == ExportId) {
+        // The preset is built from selectedItem: only an effect return has one.
+        if (!Store::isFxItem(selectedItem))
+            return;
+        QString path = services->getSaveFileName(this, labelText("保存数据"), QStringLiteral("Data"),
+                                                 QCoreApplication::translate("EFF_View", "Text Files(*.fx)"));
+        if (path.isEmpty())
+            return;
+        // Without the suffix the import's filter would hide the file.
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".fx");
+        if (AllData::writeFxPresetFile(path))
+            services->about(nullptr, ModelTitle, labelText(SceneCodec::SaveDoneText));
+        else
+            services->information(this, ModelTitle, labelText(SceneCodec::SaveErrorText));
+    } else if (num == ImportId) {
+        loadFxMode->importPresetFile(this, "EFF_View");
+    }
+}
