@@ -623,6 +623,22 @@ private slots:
         QCOMPARE(cut.count(), 1);
     }
 
+    // Cut instead of answering: the identity query stays unanswered.
+    void cutBeforeAnswer()
+    {
+        SimOptions o = modelOptions(Store::K32);
+        o.cutBefore = 1;
+        Rig rig(o);
+        QSignalSpy cut(rig.sim.get(), &SimConsole::cutRequested);
+        QVERIFY(Rig::payloads(rig.send(hex("fff7"))).isEmpty());
+        QCOMPARE(cut.count(), 1);
+        QVERIFY(!rig.sim->wire().active());
+        rig.sim->peerDisconnected();
+        rig.sim->peerConnected(false);
+        QCOMPARE(Rig::payloads(rig.send(hex("fff7"))), QList<QByteArray>{hex("f71232")});
+        QCOMPARE(cut.count(), 1);
+    }
+
     void logLines()
     {
         Rig rig(modelOptions(Store::K32));
@@ -655,8 +671,8 @@ private slots:
         QTest::newRow("K20 defaults to generation 1") << QStringList{"--model", "k20"} << true << "model=2 gen=1";
         QTest::newRow("units") << QStringList{"--units", "A,B", "--port", "0"} << true << "A B port=0";
         QTest::newRow("faults") << QStringList{"--drop-acks", "3", "--ack-delay", "50", "--cut-after", "7",
-                                               "--malformed", "2", "--malformed-kind", "length"}
-                                << true << "drop=3 delay=50 cut=7 malformed=2/1";
+                                               "--cut-before", "4", "--malformed", "2", "--malformed-kind", "length"}
+                                << true << "drop=3 delay=50 cut=7/4 malformed=2/1";
         QTest::newRow("bad model") << QStringList{"--model", "K16"} << false << "--model";
         QTest::newRow("bad units") << QStringList{"--units", "C"} << false << "--units";
         QTest::newRow("bad port") << QStringList{"--port", "70000"} << false << "--port";
@@ -677,7 +693,7 @@ private slots:
             QVERIFY2(message.contains(check), qPrintable(message));
             return;
         }
-        const QString got = QStringLiteral("port=%1 model=%2 gen=%3 meters=%4 %5%6drop=%7 delay=%8 cut=%9 malformed=%10/%11")
+        const QString got = QStringLiteral("port=%1 model=%2 gen=%3 meters=%4 %5%6drop=%7 delay=%8 cut=%9/%10 malformed=%11/%12")
                                 .arg(o.port)
                                 .arg(o.model)
                                 .arg(o.generation)
@@ -686,6 +702,7 @@ private slots:
                                 .arg(o.dropAcks)
                                 .arg(o.ackDelayMs)
                                 .arg(o.cutAfter)
+                                .arg(o.cutBefore)
                                 .arg(o.malformedAt)
                                 .arg(int(o.malformedKind));
         for (const QString &part : check.split(QLatin1Char(' ')))

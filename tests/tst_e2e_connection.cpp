@@ -445,23 +445,67 @@ private slots:
         checkBoxesSawFinalState();
     }
 
-    // The serial line hangs up during the download: the device is lost.
+    // The serial line hangs up. While downloading the device is lost; while still
+    // identifying the loss is ignored and the reply time-out ends the attempt,
+    // which moves on to the network (nothing listens there here).
+    void serialDeviceLost_data()
+    {
+        QTest::addColumn<QStringList>("simArgs");
+        QTest::addColumn<QString>("box");
+        // Without meters the third frame is the first dump part, which the simulator
+        // sends only after the program asked for it, so after it took the acceptance.
+        QTest::newRow("during the download")
+            << QStringList{QStringLiteral("--meters"), QStringLiteral("0"), QStringLiteral("--dump-chunk"),
+                           QStringLiteral("64"), QStringLiteral("--cut-after"), QStringLiteral("3")}
+            << QStringLiteral("USB断开 !");
+        QTest::newRow("while identifying")
+            << QStringList{QStringLiteral("--cut-before"), QStringLiteral("1")} << QStringLiteral("conn err!");
+    }
     void serialDeviceLost()
     {
-        // The pseudo-terminal hang-up races the download on a loaded machine, so the
-        // outcome is not yet deterministic; run it on demand until that is fixed.
-        if (qEnvironmentVariableIsEmpty("VANTREL_E2E_SERIAL_LOST"))
-            QSKIP("set VANTREL_E2E_SERIAL_LOST=1 to run the serial hang-up case");
-        QVERIFY(startSim({QStringLiteral("--cut-after"), QStringLiteral("2")}, true));
+        QFETCH(QStringList, simArgs);
+        QFETCH(QString, box);
+        QVERIFY(startSim(simArgs, true));
         MainWindow::setPortEnumerator(
             std::make_shared<communication::FixedPortEnumerator>(QStringList{sim->address()}));
         openWindow(0, QStringLiteral("1"));
         clickConnect();
-        QTRY_COMPARE_WITH_TIMEOUT(ui.texts(), QStringList{QStringLiteral("USB断开 !")}, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(ui.texts(), QStringList{box}, 8000);
         QCOMPARE(ui.shots.at(0).parent, window);
-        QCOMPARE(window->windowTitle(), mixerTitle());
+        const bool lostConnected = box == QStringLiteral("USB断开 !");
+        if (lostConnected)
+            QCOMPARE(window->windowTitle(), mixerTitle());
+        QCOMPARE(sentCount("fff200"), lostConnected ? 1 : 0);
         checkDisconnected();
         checkBoxesSawFinalState();
+    }
+
+    // Failures that arrive late: during the user's disconnect and after it, a
+    // give-up, a lost device and the reply time-out change nothing.
+    void lateFailuresIgnored()
+    {
+        QVERIFY(startSim({}));
+        openWindow(0, sim->port());
+        connectFully();
+        ui.clear();
+        ui.shots.clear();
+        const auto lateFailures = [this] {
+            emit link()->exception_signals(-2);
+            emit link()->exception_signals(-3);
+            QVERIFY(QMetaObject::invokeMethod(window, "CommunicationDetection"));
+        };
+        clickConnect();
+        QCOMPARE(window->connectionPhase(), ConnectionPhase::Disconnecting);
+        lateFailures();
+        QCOMPARE(window->connectionPhase(), ConnectionPhase::Disconnecting);
+        QTRY_COMPARE_WITH_TIMEOUT(window->connectionPhase(), ConnectionPhase::Disconnected, 3000);
+        QCOMPARE(sentCount("f000"), 5);
+        const int sentBefore = sent.size();
+        lateFailures();
+        QTest::qWait(200);
+        QCOMPARE(sent.size(), sentBefore);
+        QVERIFY(ui.boxes.isEmpty());
+        checkDisconnected();
     }
 
     // A picture of the connected K32 window for a person to look at; runs only

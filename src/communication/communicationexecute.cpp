@@ -245,7 +245,10 @@ void CommunicationExecute::tick()
     if (!device_)
         return;
     queue_.beginTick();
-    processReceived(device_->io->readAll());
+    // Only what is there: readAll() would allocate a 16 KB chunk on every tick.
+    const qint64 available = device_->io->bytesAvailable();
+    if (available > 0)
+        processReceived(device_->io->read(available));
     resendOnTimeout();
 }
 

@@ -65,10 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     applyState(d, state);
     d.setShownPage(static_cast<Page>(page));
     const QVector<int> items = Fuzz::Snapshot::itemNumberGlobals();
-    Fuzz::RegionImage outside;
+    static Fuzz::RegionImage outside;
+    outside.clear();
     Fuzz::addOutsideModel(outside);
     outside.take();
-    Fuzz::RegionImage tables;
+    static Fuzz::RegionImage tables;
+    tables.clear();
     Fuzz::addAllTables(tables);
 
     QVector<QByteArray> writes, batches, replies;
@@ -76,6 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QObject::connect(&d, &ReplyDispatcher::dataBatches, [&](const QByteArray &s) { batches.append(s); });
     QObject::connect(&d, &ReplyDispatcher::connectionReply, [&](const QByteArray &p) { replies.append(p); });
 
+    bool imageValid = false;
+    QVector<int> globalsBefore;
+    QByteArray buffersBefore;
     while (!in.atEnd()) {
         int n = in.byte();
         if (n == 0) {
@@ -90,13 +95,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         replies.clear();
 
         const bool inert = !d.isConnected() || p.size() < 2;
-        QVector<int> globalsBefore;
-        QByteArray buffersBefore;
-        if (inert) {
+        // The image of the store stays valid across a run of inert payloads
+        // (each was checked to change nothing); only a live payload spoils it.
+        if (inert && !imageValid) {
             tables.take();
             globalsBefore = Fuzz::storeGlobals();
             buffersBefore = Fuzz::storeBuffers();
+            imageValid = true;
         }
+        if (!inert)
+            imageValid = false;
         d.dispatch(p);
         if (inert) {
             const long at = tables.firstChange();
@@ -105,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                        p.size() < 2 ? "too short" : "disconnected", at);
         }
         Fuzz::checkItemNumbers(items, "dispatch");
-        Fuzz::checkOutsideModel(outside, "dispatch");
+        if (!inert)  // an inert payload was checked against every table above
+            Fuzz::checkOutsideModel(outside, "dispatch");
         Fuzz::checkLinkPartners("dispatch");
         Fuzz::checkAutoMixSlots("dispatch");
 

@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray dump = in.rest();
     const QVector<int> items = Fuzz::Snapshot::itemNumberGlobals();
     const QByteArray units = unitBytes();
-    Fuzz::RegionImage outside;
+    static Fuzz::RegionImage outside;
+    outside.clear();
     Fuzz::addOutsideModel(outside);
     outside.take();
 
@@ -74,7 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const int before = rest.size();
         const QByteArray item = DumpCodec::cutDumpItem(rest);
         FUZZ_CHECK(rest.size() < before || rest.isEmpty(), "cutDumpItem made no progress");
-        FUZZ_CHECK(item.isEmpty() || dump.contains(item), "cutDumpItem returned bytes not in the dump");
+        // The rest stays the dump's tail, and the item lies in what was cut off.
+        FUZZ_CHECK(dump.endsWith(rest), "cutDumpItem left a rest that is not the dump's tail");
+        const QByteArray removed = dump.mid(dump.size() - before, before - rest.size());
+        FUZZ_CHECK(item.isEmpty() || removed.contains(item), "cutDumpItem returned bytes not in the piece it cut");
         FUZZ_CHECK(guard <= dump.size(), "cutDumpItem does not end");
         cut.append(item);
     }

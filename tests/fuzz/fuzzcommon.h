@@ -272,6 +272,9 @@ inline void checkUnitChoices(int unit, const char *where)
 // around every single payload.
 class RegionImage {
 public:
+    // Forgets the regions but keeps the buffer, so an image reused for every
+    // input neither allocates nor zero-fills again.
+    void clear() { regions_.clear(); }
     void add(const void *p, size_t n)
     {
         if (n > 0)

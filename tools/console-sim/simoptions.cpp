@@ -38,7 +38,7 @@ const char kEpilog[] =
     "Meter frames: F2 F5, the console's levels, then unit A/B presence (+30 levels each\n"
     "when present) and the player fields (player present byte 0 without --player).\n"
     "\n"
-    "Fault counters count per connection, except --cut-after, which cuts once.\n"
+    "Fault counters count per connection, except --cut-after and --cut-before, which cut once.\n"
     "\n"
     "Log (--log FILE), one line per event, flushed at once:\n"
     "  <ms> RX|TX frame seq=<n> <payload hex> <name> [details]\n"
@@ -114,6 +114,9 @@ bool parseOptions(const QStringList &arguments, SimOptions *out, QString *messag
     const auto cutAfter = valued("cut-after", "Cut the connection right after sending the N-th frame (once; "
                                               "a pseudo-terminal is hung up and the simulator exits).",
                                  "n", "0");
+    const auto cutBefore = valued("cut-before", "Cut the connection instead of sending the N-th frame (once; "
+                                                "--cut-before 1 leaves the identity query unanswered).",
+                                  "n", "0");
     const auto malformed = valued("malformed", "Send one malformed frame before the N-th frame.", "n", "0");
     const auto malformedKind = valued("malformed-kind", "Kind of the malformed frame: sum (wrong sum), length "
                                                         "(impossible length field), truncated (cut short).",
@@ -200,6 +203,7 @@ bool parseOptions(const QStringList &arguments, SimOptions *out, QString *messag
     if (!number(dropAcks, 0, 1000000, &o.dropAcks) || !number(dropAfter, 0, 1000000, &o.dropAcksAfter) ||
         !number(ackDelay, 0, 60000, &o.ackDelayMs) || !number(junk, 0, 4096, &o.junkBytes) ||
         !number(junkEvery, 1, 1000000, &o.junkEvery) || !number(cutAfter, 0, 1000000, &o.cutAfter) ||
+        !number(cutBefore, 0, 1000000, &o.cutBefore) ||
         !number(malformed, 0, 1000000, &o.malformedAt))
         return false;
     const QString kind = p.value(malformedKind).toLower();

@@ -37,6 +37,7 @@ struct SimOptions {
     int junkBytes = 0;
     int junkEvery = 1;
     int cutAfter = 0;
+    int cutBefore = 0;
     int malformedAt = 0;
     MalformedKind malformedKind = MalformedKind::Sum;
 

@@ -64,6 +64,10 @@ void SimWire::send(const QByteArray &payload)
 void SimWire::writeFrame(int sequence, const QByteArray &payload)
 {
     const int index = ++framesSent_;
+    if (options_.cutBefore > 0 && !cutDone_ && index == options_.cutBefore) {
+        cut(QStringLiteral("cut before frame %1").arg(index));
+        return;
+    }
     if (options_.malformedAt == index) {
         const QByteArray bad = malformedFrame();
         emit bytesOut(bad);
@@ -76,12 +80,16 @@ void SimWire::writeFrame(int sequence, const QByteArray &payload)
     log_->frame(SimLog::Tx, sequence, payload);
     if (sequence != 0)
         awaiting_.insert(sequence);
-    if (options_.cutAfter > 0 && !cutDone_ && index == options_.cutAfter) {
-        cutDone_ = true;
-        active_ = false;
-        log_->note(QStringLiteral("cut after %1 frames").arg(index));
-        emit cutRequested();
-    }
+    if (options_.cutAfter > 0 && !cutDone_ && index == options_.cutAfter)
+        cut(QStringLiteral("cut after %1 frames").arg(index));
+}
+
+void SimWire::cut(const QString &note)
+{
+    cutDone_ = true;
+    active_ = false;
+    log_->note(note);
+    emit cutRequested();
 }
 
 QByteArray SimWire::junk(int n)

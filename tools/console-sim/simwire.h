@@ -47,6 +47,7 @@ signals:
 
 private:
     void writeFrame(int sequence, const QByteArray &payload);
+    void cut(const QString &note);
     QByteArray junk(int n);
     QByteArray malformedFrame();
     void writeAck(int sequence, const QString &note);
