@@ -8,6 +8,7 @@
 #include "chartview.h"
 #include "dcheckbox.h"
 #include "rta_set.h"
+#include "replydispatcher.h"
 
 #define RTASET_FORM_HEADER "ui_rta_set.h"
 #include RTASET_FORM_HEADER
@@ -390,8 +391,9 @@ void TestAnalyserDialog::throughMainWindow()
     QVERIFY(rta);
 
     // The console's analyser message reaches the dialog.
-    rtaFlag = 127;
-    emit w->Synchronized_sign(249, 0, 0, 0, 0, 0, 0);
+    w->replyDispatcher()->setConnected(true);
+    w->replyDispatcher()->dispatch(QByteArray::fromHex("f900007f"));
+    QCOMPARE(rtaFlag, 127);
     QCOMPARE(rta->form()->toolButton_RTA->styleSheet(), QString::fromLatin1(ToggleOn));
 
     // The switch's message goes out through the link like the other tool dialogs'.
