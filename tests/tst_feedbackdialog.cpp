@@ -119,8 +119,8 @@ private:
 
 void TestFeedbackDialog::initTestCase()
 {
-    // The dialog's style sheets are quoted as the console software has them; Qt's
-    // remarks on their colours are not this test's business.
+    // Some of the dialog's style sheets give rgb() an alpha; Qt's remarks on those
+    // colours are not this test's business.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
         if (type == QtWarningMsg && text.startsWith(QLatin1String("QCssParser")))
             return;
