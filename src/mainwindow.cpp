@@ -372,6 +372,9 @@ void MainWindow::connectPages()
             SLOT(onWrite(QByteArray,QByteArray)));
     connect(this, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)), autoMixDialog,
             SLOT(setSynchronized(int,int,int,int,int,int,int)));
+    connect(rtaDialog, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), link, SLOT(onWrite(QByteArray,QByteArray)));
+    connect(this, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)), rtaDialog,
+            SLOT(setSynchronized(int,int,int,int,int,int,int)));
     connect(selectView, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)), dcaDialog,
             SLOT(setSynchronized(int,int,int,int,int,int,int)));
     connect(sceneDialog, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), link,

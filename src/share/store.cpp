@@ -53,6 +53,8 @@ QByteArray SceneImageBuffer;
 QByteArray FxPresetData;
 int PcCallFlag = 0;
 int rtaFlag = 0;
+int rtaColor = 1;
+int rtaPrePost = 0;
 int unitPresentA = 0, unitPresentB = 0;
 int playerPresent = -1;
 int ReplySeenFlag = 0;
@@ -150,6 +152,8 @@ void reset()
     FxPresetData.clear();
     PcCallFlag = 0;
     rtaFlag = 0;
+    rtaColor = 1;
+    rtaPrePost = 0;
     unitPresentA = unitPresentB = 0;
     playerPresent = -1;
     ReplySeenFlag = 0;

@@ -151,6 +151,8 @@ extern QByteArray SceneImageBuffer;
 extern QByteArray FxPresetData;
 extern int PcCallFlag;
 extern int rtaFlag;
+extern int rtaColor;    // analyser colour choice 1..3
+extern int rtaPrePost;  // analyser pick-off point shown by its settings dialog
 extern int unitPresentA, unitPresentB;
 extern int playerPresent;
 extern int ReplySeenFlag;
