@@ -2,15 +2,15 @@
 
 #include "store.h"
 
+#define OUTPUTVIEW_FORM_HEADER "ui_outputview.h"
+#include OUTPUTVIEW_FORM_HEADER
+
 #include <QToolButton>
 
 BusPage::BusPage(Chartview *chart, int bands, const char *name, QWidget *parent)
     : QWidget(parent), m_chart(chart), m_bands(bands)
 {
     setObjectName(QString::fromLatin1(name));
-    m_expand = new QToolButton(this);
-    m_expand->setObjectName(QStringLiteral("toolButton_Expand"));
-    m_expand->hide();
 }
 
 BusPage::~BusPage() = default;
@@ -28,10 +28,22 @@ void BusPage::OnCurveChanged(GEQ_Param) {}
 void BusPage::ResizeCurve() {}
 void BusPage::RefreshCurve() {}
 
-void BusPage::ExpanderAbsent() { m_expand->hide(); }
+void BusPage::ExpanderAbsent()
+{
+    if (m_expand)
+        m_expand->hide();
+}
 
 void BusPage::setSynchronized(int, int, int, int, int, int, int) {}
 
-OutputView::OutputView(Chartview *chart, QWidget *parent) : BusPage(chart, 15, "OutputView", parent) {}
+OutputView::OutputView(Chartview *chart, QWidget *parent)
+    : BusPage(chart, 15, "OutputView", parent), ui(new Ui_OutputView)
+{
+    ui->setupUi(this);
+    setExpandButton(ui->toolButton_Expand);
+    ui->toolButton_Expand->hide();
+}
+
+OutputView::~OutputView() { delete ui; }
 
 bool OutputView::acceptsItem(int item) const { return Store::isAuxItem(item); }

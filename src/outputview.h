@@ -12,6 +12,8 @@
 
 class Chartview;
 class QToolButton;
+class Ui_MainOutputView;
+class Ui_OutputView;
 
 class BusPage : public QWidget {
     Q_OBJECT
@@ -39,10 +41,12 @@ public slots:
 
 protected:
     BusPage(Chartview *chart, int bands, const char *name, QWidget *parent);
+    // The form's expander button, once the page has built its form.
+    void setExpandButton(QToolButton *button) { m_expand = button; }
 
 private:
     Chartview *m_chart;
-    QToolButton *m_expand;
+    QToolButton *m_expand = nullptr;
     int m_bands;
     int m_shownItem = -1;
 };
@@ -51,8 +55,13 @@ class OutputView : public BusPage {
     Q_OBJECT
 public:
     explicit OutputView(Chartview *chart, QWidget *parent = nullptr);
+    ~OutputView() override;
     bool acceptsItem(int item) const override;
+    Ui_OutputView *form() const { return ui; }
 
 signals:
     void interfaceEnabled(bool on);
+
+private:
+    Ui_OutputView *ui;
 };
