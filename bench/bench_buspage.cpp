@@ -33,6 +33,33 @@ void BM_ConstructPage(benchmark::State &state)
 BENCHMARK_TEMPLATE(BM_ConstructPage, OutputView)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_ConstructPage, MainOutputView)->Unit(benchmark::kMillisecond);
 
+// A shown page with the chart above it, as the console page holds them.
+template <class Page>
+void BM_LoadChannel(benchmark::State &state)
+{
+    Store::reset();
+    Store::setModel(Store::K32);
+    AllData::loadConsoleDefaults();
+    const int item = int(state.range(0));
+    QWidget host;
+    auto *layout = new QVBoxLayout(&host);
+    auto *chart = new Chartview(&host);
+    auto *page = new Page(chart, &host);
+    layout->addWidget(chart);
+    layout->addWidget(page);
+    chart->setMinimumHeight(150);
+    host.resize(1200, 560);
+    host.show();
+    QCoreApplication::processEvents();
+    selectedItem = item;
+    for (auto _ : state) {
+        page->LoadChannel(item);
+        QCoreApplication::processEvents();  // the chart's repaint
+    }
+}
+BENCHMARK_TEMPLATE(BM_LoadChannel, OutputView)->Arg(39)->Arg(49)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_LoadChannel, MainOutputView)->Arg(51)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
