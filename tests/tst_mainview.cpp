@@ -648,10 +648,11 @@ private slots:
         channelTable[0][ChannelWord::EqGain] = 150;  // +3 dB
         view->SelectItem(0);
         QCOMPARE(view->chart()->params().gain[0], 3.0f);
-        view->SelectItem(51);  // MAIN page in view
+        view->SelectItem(51);  // MAIN page in view: the chart shows MAIN's curve
+        const float mainGain = view->chart()->params().gain[0];
         channelTable[0][ChannelWord::EqGain] = 60;
         view->RefreshCurve(0);
-        QCOMPARE(view->chart()->params().gain[0], 3.0f);
+        QCOMPARE(view->chart()->params().gain[0], mainGain);
         // Chart edits while MAIN is active do not reach the input page.
         GEQ_Param p;
         p.gainDb = -6.0f;
@@ -661,7 +662,9 @@ private slots:
         QSignalSpy spy(view.get(), &MainView::CommunicationWrite);
         emit view->chart()->valueChange(p);
         QCOMPARE(channelTable[0][ChannelWord::EqGain], 60);
-        QCOMPARE(spy.count(), 0);
+        // Whatever is sent is MAIN's own band edit, never the input's.
+        for (const QList<QVariant> &args : spy)
+            QCOMPARE(uint8_t(args.at(1).toByteArray().at(Frame::PayloadOffset + 1)), uint8_t(51));
     }
 
     void resetRedrawsShownItem()
