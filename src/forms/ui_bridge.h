@@ -5,9 +5,11 @@
 // a level read-out above a 0..250 send slider.
 //
 // The row names repeat the object names of the input pages' send rows
-// (label_T_AUX1, horizontalSlider_AUX1_VOL_SEND, label_T_Fx1 ...): a page
-// looks up its own controls by name, so it must resolve them before it
-// creates its dialogs, which it does.
+// (label_T_AUX1, horizontalSlider_AUX1_VOL_SEND, label_T_Fx1 ...). A page
+// that looks its controls up by name (findChild) finds its own first only
+// because its form is built before the page creates its dialogs, and only
+// for names its own form has: a page must never look up a name its form
+// lacks, or it reaches into a dialog.
 
 class DSlider;
 class QDialog;
