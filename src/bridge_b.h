@@ -1,10 +1,10 @@
 #pragma once
-// Send of the selected console item to expander unit B (see bridge_a.h).
+// The unit-B send dialog (see bridge_a.h). Its window title is "Bridge".
 
 #include "bridge_a.h"
 
 class Bridge_B : public ExpanderSendDialog {
     Q_OBJECT
 public:
-    explicit Bridge_B(QWidget *parent = nullptr) : ExpanderSendDialog(2, parent) {}
+    explicit Bridge_B(QWidget *parent = nullptr) : ExpanderSendDialog(Target::UnitB, "Bridge", parent) {}
 };
