@@ -386,6 +386,7 @@ void MainWindow::consoleEndReset()
     mainView->ExpanderAbsent();
     unitALabel->hide();
     unitBLabel->hide();
+    updateUnitMenu(false);
     linkIconLabel->hide();
     Mp3ShowMode(false);
     resetViews();
@@ -418,6 +419,7 @@ void MainWindow::failureReset()
     linkIconLabel->hide();
     unitALabel->hide();
     unitBLabel->hide();
+    updateUnitMenu(false);
     hideLabel();
     mainView->ExpanderAbsent();
     Mp3ShowMode(false);
@@ -484,6 +486,7 @@ void MainWindow::disconnectReset()
     mainView->ExpanderAbsent();
     unitALabel->hide();
     unitBLabel->hide();
+    updateUnitMenu(false);
     linkIconLabel->hide();
     Mp3ShowMode(false);
     resetViews();
