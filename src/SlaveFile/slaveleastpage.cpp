@@ -129,6 +129,7 @@ void SlaveLeastPage::drawCurve()
         return;
     m_chart->setActive(false);
     m_chart->setParams(curve);
+    m_chart->setActive(true);
 }
 
 void SlaveLeastPage::FocusBand(int) {}
