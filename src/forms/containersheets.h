@@ -104,4 +104,7 @@ inline constexpr char UnitPageArea[] =
     "QWidget#widget_control{\n\tbackground-color: rgb(60, 60,60);\n\tborder:1px solid rgb(100,100,100);\n\tborder-"
     "radius:6px;\n}\n\n";
 
+// The unit send dialog's monitor switch on: the strips' PFL look.
+inline constexpr const char *MonitorOn = PflOn;
+
 }  // namespace ContainerSheet

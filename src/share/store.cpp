@@ -54,6 +54,7 @@ QByteArray FxPresetData;
 int PcCallFlag = 0;
 int rtaFlag = 0;
 int unitPresentA = 0, unitPresentB = 0;
+int bridgeUnitFlag = 0;
 int playerPresent = -1;
 int ReplySeenFlag = 0;
 
@@ -151,6 +152,7 @@ void reset()
     PcCallFlag = 0;
     rtaFlag = 0;
     unitPresentA = unitPresentB = 0;
+    bridgeUnitFlag = 0;
     playerPresent = -1;
     ReplySeenFlag = 0;
 }

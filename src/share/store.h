@@ -152,6 +152,7 @@ extern QByteArray FxPresetData;
 extern int PcCallFlag;
 extern int rtaFlag;
 extern int unitPresentA, unitPresentB;
+extern int bridgeUnitFlag;  // unit send dialog opened last: 0 unit A's, 1 unit B's
 extern int playerPresent;
 extern int ReplySeenFlag;
 
