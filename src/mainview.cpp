@@ -2,6 +2,7 @@
 
 #include "alldata.h"
 #include "chartview.h"
+#include "containerstrips.h"
 #include "dcombobox.h"
 #include "debuglog.h"
 #include "digitalview.h"
@@ -29,16 +30,6 @@
 #include <QStackedLayout>
 #include <QToolButton>
 
-// Resources of a static library must be registered by hand, outside any namespace.
-static void initMainViewResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(mainview);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
 namespace {
 
 QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
@@ -53,7 +44,7 @@ std::unique_ptr<DetailPageHooks> makePage(Chartview *chart, QWidget *parent)
 
 MainView::MainView(QWidget *parent) : QWidget(parent), ui(new Ui_MainView)
 {
-    initMainViewResources();
+    ContainerForm::initImages();
     setObjectName(QStringLiteral("MainView"));
     ui->setupUi(this);
     ui->toolButton_RTA->hide();

@@ -8,7 +8,8 @@
 #include "dslider.h"
 #include "debuglog.h"
 #include "mainview_pages.h"
-#include "mainviewsheets.h"
+#include "containersheets.h"
+#include "containerstrips.h"
 #include "store.h"
 #include "stylesheets.h"
 // A C++ form, not uic output: included through a macro so that AUTOUIC does
@@ -18,7 +19,6 @@
 #include "vumeter2.h"
 
 #include <QLabel>
-#include <QProgressBar>
 #include <QToolButton>
 
 namespace {
@@ -76,26 +76,6 @@ void setFader(DSlider *fader, QLabel *readout, int value)
     AllData::setLevelLabel(readout, value);
 }
 
-// One LED column: green 0..90, yellow 90..120, red 120..127.
-void setLed(QProgressBar *green, QProgressBar *yellow, QProgressBar *red, int level)
-{
-    if (level < 0 || level >= 128)
-        return;
-    if (level > 120) {
-        green->setValue(90);
-        yellow->setValue(120);
-        red->setValue(level);
-    } else if (level > 90) {
-        green->setValue(90);
-        yellow->setValue(level);
-        red->setValue(120);
-    } else {
-        green->setValue(level);
-        yellow->setValue(90);
-        red->setValue(120);
-    }
-}
-
 }  // namespace
 
 void MainView::send(int code, int channel, int sub, int value)
@@ -107,12 +87,12 @@ void MainView::send(int code, int channel, int sub, int value)
 
 void MainView::SetPflStyle(QWidget *button, int value)
 {
-    button->setStyleSheet(QString::fromLatin1(value ? MainViewSheet::PflOn : StyleSheet::SwitchOff));
+    button->setStyleSheet(QString::fromLatin1(value ? ContainerSheet::PflOn : StyleSheet::SwitchOff));
 }
 
 void MainView::SetMuteStyle(QWidget *button, int value)
 {
-    button->setStyleSheet(QString::fromLatin1(value ? MainViewSheet::MuteOn : StyleSheet::SwitchOff));
+    button->setStyleSheet(QString::fromLatin1(value ? ContainerSheet::MuteOn : StyleSheet::SwitchOff));
 }
 
 // ---- Loading the strips ------------------------------------------------------
@@ -298,10 +278,10 @@ void MainView::UpdateVumeter()
 
 void MainView::SetLeftLedLevel(int level)
 {
-    setLed(ui->progressBar_L1, ui->progressBar_L2, ui->progressBar_L3, level);
+    ContainerForm::setLedLevel(ui->progressBar_L1, ui->progressBar_L2, ui->progressBar_L3, level);
 }
 
 void MainView::SetRightLedLevel(int level)
 {
-    setLed(ui->progressBar_R1, ui->progressBar_R2, ui->progressBar_R3, level);
+    ContainerForm::setLedLevel(ui->progressBar_R1, ui->progressBar_R2, ui->progressBar_R3, level);
 }

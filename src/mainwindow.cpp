@@ -232,7 +232,7 @@ void MainWindow::createActions()
     ui->menubar->addAction(actionAutoMix);
     ui->menubar->addMenu(menuUnits);
     ui->menubar->addMenu(menuSystem);
-    // Units are entered only through these two entries, and nothing offers them.
+    // Units are entered only through these two entries, offered while a unit is present.
     menuUnits->menuAction()->setVisible(false);
 
     toolsGroup = new QActionGroup(this);

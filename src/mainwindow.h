@@ -155,6 +155,9 @@ private:
     // mainwindow_replies.cpp
     void selectUnitOverviewRefresh(int unit);
     void showUnitLabel(int unit, bool shown);
+    // The unit menu is offered while the link is open and at least one unit is
+    // present, each entry enabled while its unit is.
+    void updateUnitMenu(bool linkOpen = true);
     void showUnitLost(int unit);
     void showCopyDone();
     // mainwindow_connection.cpp

@@ -390,6 +390,7 @@ void MainWindow::consoleEndReset()
     mainView->ExpanderAbsent();
     unitALabel->hide();
     unitBLabel->hide();
+    updateUnitMenu(false);
     linkIconLabel->hide();
     Mp3ShowMode(false);
     resetViews();
@@ -423,6 +424,7 @@ void MainWindow::failureReset()
     linkIconLabel->hide();
     unitALabel->hide();
     unitBLabel->hide();
+    updateUnitMenu(false);
     hideLabel();
     mainView->ExpanderAbsent();
     Mp3ShowMode(false);
@@ -490,6 +492,7 @@ void MainWindow::disconnectReset()
     mainView->ExpanderAbsent();
     unitALabel->hide();
     unitBLabel->hide();
+    updateUnitMenu(false);
     linkIconLabel->hide();
     Mp3ShowMode(false);
     resetViews();

@@ -13,7 +13,9 @@
 #include "store.h"
 #include "uiservices.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 
 using MainWindowText::label;
@@ -91,6 +93,14 @@ void MainWindow::showUnitLabel(int unit, bool shown)
         unitALabel->setVisible(shown);
     else if (unit == 2)
         unitBLabel->setVisible(shown);
+    updateUnitMenu();
+}
+
+void MainWindow::updateUnitMenu(bool linkOpen)
+{
+    actionUnitA->setEnabled(unitPresentA != 0);
+    actionUnitB->setEnabled(unitPresentB != 0);
+    menuUnits->menuAction()->setVisible(linkOpen && (unitPresentA != 0 || unitPresentB != 0));
 }
 
 void MainWindow::showUnitLost(int unit)

@@ -7,4 +7,8 @@ class SlaveBmainview : public SlaveMainViewBase {
     Q_OBJECT
 public:
     explicit SlaveBmainview(QWidget *parent = nullptr);
+    // With other pages than unit B's own (tests).
+    SlaveBmainview(const SlavePageSet &pages, QWidget *parent = nullptr);
+
+    static SlavePageSet unitPages();
 };

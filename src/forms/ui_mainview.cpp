@@ -6,6 +6,8 @@
 #include "chartview.h"
 #include "dcombobox.h"
 #include "dslider.h"
+#include "containersheets.h"
+#include "containerstrips.h"
 #include "mainviewsheets.h"
 #include "vumeter2.h"
 
@@ -30,216 +32,33 @@ QString tr(const char *source) { return QCoreApplication::translate(Context, sou
 
 // ---- Tables of names -------------------------------------------------------
 
-struct MeterColumnNames {
-    const char *column;
-    const char *top;
-    const char *meter;
-    const char *bottom;
-};
+using ContainerForm::Height;
+using ContainerForm::named;
 
-struct StripNames {
-    const char *frame;
-    const char *frameSheet;
-    int spacerHeight;
-    const char *combo;
-    int comboRows;
-    const char *enter;
-    const char *mute;
-    const char *pfl;
-    const char *readout;
-    const char *fader;
-    MeterColumnNames columns[2];
-};
+const ContainerForm::StripNames InputStrip = {
+    "frame", ContainerSheet::InputStripFrame, Height::UpTo, "verticalLayout_frame", "horizontalLayout_frame",
+    "verticalLayout_column_frame", "gridLayout_frame", -1, 17, "comboBox_INCH", 18, "toolButton_Input_enter",
+    "toolButton_Mute_Input", "toolButton_PFL_Input", "label_Input_Vol", "horizontalSlider_Input",
+    {{"gridWidget_54", "gridLayout_gridWidget_54", "widget_157", "vumeter_in_L", "widget_159"},
+     {"gridWidget_55", "gridLayout_gridWidget_55", "widget_160", "vumeter_in_R", "widget_162"}}};
 
-const StripNames InputStrip = {"frame", MainViewSheet::InputStripFrame, 17, "comboBox_INCH", 18,
-                               "toolButton_Input_enter", "toolButton_Mute_Input", "toolButton_PFL_Input",
-                               "label_Input_Vol", "horizontalSlider_Input",
-                               {{"gridWidget_54", "widget_157", "vumeter_in_L", "widget_159"},
-                                {"gridWidget_55", "widget_160", "vumeter_in_R", "widget_162"}}};
+const ContainerForm::StripNames OutputStrip = {
+    "frame_3", ContainerSheet::StripPanel, Height::UpTo, "verticalLayout_frame_3", "horizontalLayout_frame_3",
+    "verticalLayout_column_frame_3", "gridLayout_frame_3", -1, 20, "comboBox_OUTCH", 13, "toolButton_Output_enter",
+    "toolButton_Mute_Output", "toolButton_PFL_Output", "label_Output_Vol", "horizontalSlider_Output",
+    {{"gridWidget_56", "gridLayout_gridWidget_56", "widget_163", "vumeter_out_L", "widget_165"},
+     {"gridWidget_57", "gridLayout_gridWidget_57", "widget_166", "vumeter_out_R", "widget_168"}}};
 
-const StripNames OutputStrip = {"frame_3", MainViewSheet::StripPanel, 20, "comboBox_OUTCH", 13,
-                                "toolButton_Output_enter", "toolButton_Mute_Output", "toolButton_PFL_Output",
-                                "label_Output_Vol", "horizontalSlider_Output",
-                                {{"gridWidget_56", "widget_163", "vumeter_out_L", "widget_165"},
-                                 {"gridWidget_57", "widget_166", "vumeter_out_R", "widget_168"}}};
+const ContainerForm::LedPanelNames LedPanel = {
+    "frame_LR",
+    ContainerSheet::StripPanel,
+    "horizontalLayout_LR",
+    Height::UpTo,
+    {"progressBar_L", "progressBar_R"},
+    {"verticalLayout_progressBar_L", "verticalLayout_progressBar_R"},
+    {{"progressBar_L3", "progressBar_L2", "progressBar_L1"}, {"progressBar_R3", "progressBar_R2", "progressBar_R1"}}};
 
-struct BarSpec {
-    const char *name;
-    int maxHeight;
-    int minimum;
-    int maximum;
-    const char *sheet;
-};
-
-struct LedColumnNames {
-    const char *column;
-    BarSpec bars[3];  // top to bottom
-};
-
-const LedColumnNames LedColumns[2] = {
-    {"progressBar_L",
-     {{"progressBar_L3", 40, 120, 127, MainViewSheet::LedRed},
-      {"progressBar_L2", 110, 90, 120, MainViewSheet::LedYellow},
-      {"progressBar_L1", 220, 0, 90, MainViewSheet::LedGreen}}},
-    {"progressBar_R",
-     {{"progressBar_R3", 40, 120, 127, MainViewSheet::LedRed},
-      {"progressBar_R2", 110, 90, 120, MainViewSheet::LedYellow},
-      {"progressBar_R1", 220, 0, 90, MainViewSheet::LedGreen}}},
-};
-
-// ---- Builders --------------------------------------------------------------
-
-struct StripWidgets {
-    QFrame *frame;
-    DComboBox *combo;
-    QToolButton *enter, *mute, *pfl;
-    QLabel *readout;
-    DSlider *fader;
-    QWidget *column[2];
-    QWidget *top[2];
-    Vumeter2 *meter[2];
-    QWidget *bottom[2];
-};
-
-template <class T>
-T *named(T *object, const char *name)
-{
-    object->setObjectName(QString::fromLatin1(name));
-    return object;
-}
-
-QToolButton *stripButton(QWidget *parent, const char *name, const char *sheet)
-{
-    auto *button = named(new QToolButton(parent), name);
-    button->setFixedSize(60, 25);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    button->setStyleSheet(QString::fromUtf8(sheet));
-    return button;
-}
-
-StripWidgets buildStrip(QWidget *parent, const StripNames &n)
-{
-    StripWidgets s{};
-    s.frame = named(new QFrame(parent), n.frame);
-    s.frame->setFrameShape(QFrame::StyledPanel);
-    s.frame->setFrameShadow(QFrame::Raised);
-    s.frame->setFixedWidth(90);
-    s.frame->setMaximumHeight(380);
-    s.frame->setStyleSheet(QString::fromUtf8(n.frameSheet));
-    auto *outer = new QVBoxLayout(s.frame);
-    outer->setObjectName(QStringLiteral("verticalLayout_%1").arg(QString::fromLatin1(n.frame)));
-    outer->setContentsMargins(4, 3, 4, 2);
-
-    s.combo = named(new DComboBox(s.frame), n.combo);
-    s.combo->setFixedSize(80, 30);
-    QFont comboFont;
-    comboFont.setPointSize(10);
-    s.combo->setFont(comboFont);
-    s.combo->setFocusPolicy(Qt::StrongFocus);
-    s.combo->setStyleSheet(QString::fromUtf8(MainViewSheet::ItemChooser));
-    for (int row = 0; row < n.comboRows; ++row)
-        s.combo->addItem(QString());
-    outer->addWidget(s.combo);
-
-    auto *body = new QHBoxLayout();
-    body->setObjectName(QStringLiteral("horizontalLayout_%1").arg(QString::fromLatin1(n.frame)));
-    body->addItem(new QSpacerItem(9, n.spacerHeight, QSizePolicy::Minimum, QSizePolicy::Minimum));
-    auto *column = new QVBoxLayout();
-    column->setObjectName(QStringLiteral("verticalLayout_column_%1").arg(QString::fromLatin1(n.frame)));
-    column->setSpacing(2);
-    s.enter = stripButton(s.frame, n.enter, MainViewSheet::EnterButton);
-    s.mute = stripButton(s.frame, n.mute, MainViewSheet::StripMute);
-    s.pfl = stripButton(s.frame, n.pfl, MainViewSheet::StripPfl);
-    column->addWidget(s.enter);
-    column->addWidget(s.mute);
-    column->addWidget(s.pfl);
-
-    s.readout = named(new QLabel(s.frame), n.readout);
-    s.readout->setFixedSize(60, 20);
-    s.readout->setAlignment(Qt::AlignCenter);
-    s.readout->setStyleSheet(QString::fromUtf8(MainViewSheet::LevelReadout));
-    column->addWidget(s.readout);
-
-    auto *faderGrid = new QGridLayout();
-    faderGrid->setObjectName(QStringLiteral("gridLayout_%1").arg(QString::fromLatin1(n.frame)));
-    faderGrid->setSpacing(0);
-    faderGrid->setContentsMargins(-1, -1, 0, -1);
-    s.fader = named(new DSlider(s.frame), n.fader);
-    s.fader->setOrientation(Qt::Vertical);
-    s.fader->setRange(0, 250);
-    s.fader->setValue(50);
-    s.fader->setTickPosition(QSlider::TicksBothSides);
-    s.fader->setFocusPolicy(Qt::WheelFocus);
-    s.fader->setFixedWidth(60);
-    s.fader->setMinimumHeight(100);
-    s.fader->setMaximumHeight(296);
-    s.fader->setSizeIncrement(20, 0);
-    s.fader->setStyleSheet(QString::fromUtf8(MainViewSheet::StripFader));
-    faderGrid->addWidget(s.fader, 0, 0);
-
-    for (int side = 0; side < 2; ++side) {
-        const MeterColumnNames &c = n.columns[side];
-        QWidget *holder = named(new QWidget(s.frame), c.column);
-        holder->setMaximumWidth(7);
-        holder->setMinimumHeight(100);
-        holder->setMaximumHeight(296);
-        auto *grid = new QGridLayout(holder);
-        grid->setObjectName(QStringLiteral("gridLayout_%1").arg(QString::fromLatin1(c.column)));
-        grid->setSpacing(0);
-        grid->setContentsMargins(1, 1, 1, 1);
-        s.column[side] = holder;
-        s.top[side] = named(new QWidget(holder), c.top);
-        s.meter[side] = named(new Vumeter2(holder), c.meter);
-        s.meter[side]->setMinimumSize(0, 0);
-        s.meter[side]->setMaximumSize(NoLimit, NoLimit);
-        s.bottom[side] = named(new QWidget(holder), c.bottom);
-        grid->addWidget(s.top[side], 0, 0);
-        grid->addWidget(s.meter[side], 1, 0);
-        grid->addWidget(s.bottom[side], 2, 0);
-        grid->setRowStretch(0, 4);
-        grid->setRowStretch(1, 7);
-        grid->setRowStretch(2, 3);
-        faderGrid->addWidget(holder, 0, 1 + side);
-    }
-    column->addLayout(faderGrid);
-    body->addLayout(column);
-    body->addItem(new QSpacerItem(9, n.spacerHeight, QSizePolicy::Minimum, QSizePolicy::Minimum));
-    outer->addLayout(body);
-    return s;
-}
-
-QFrame *buildLedColumn(QWidget *parent, const LedColumnNames &n, QProgressBar *bars[3])
-{
-    QFrame *column = named(new QFrame(parent), n.column);
-    column->setFrameShape(QFrame::NoFrame);
-    column->setFrameShadow(QFrame::Raised);
-    column->setFixedWidth(17);
-    column->setMaximumHeight(372);
-    column->setStyleSheet(QString::fromUtf8(MainViewSheet::Borderless));
-    auto *layout = new QVBoxLayout(column);
-    layout->setObjectName(QStringLiteral("verticalLayout_%1").arg(QString::fromLatin1(n.column)));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 3; ++i) {
-        const BarSpec &b = n.bars[i];
-        QProgressBar *bar = named(new QProgressBar(column), b.name);
-        bar->setFixedWidth(15);
-        bar->setMinimumHeight(0);
-        bar->setMaximumHeight(b.maxHeight);
-        bar->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-        bar->setRange(b.minimum, b.maximum);
-        bar->setValue(b.minimum);
-        bar->setOrientation(Qt::Vertical);
-        bar->setAlignment(Qt::AlignCenter);
-        bar->setTextVisible(true);
-        bar->setInvertedAppearance(false);
-        bar->setTextDirection(QProgressBar::BottomToTop);
-        bar->setStyleSheet(QString::fromUtf8(b.sheet));
-        layout->addWidget(bar);
-        bars[i] = bar;
-    }
-    return column;
-}
+// ---- Builders of the console form's own parts ------------------------------
 
 QFrame *blackLine(QWidget *parent, const char *name)
 {
@@ -261,7 +80,7 @@ QToolButton *chartButton(QWidget *parent, const char *name)
     font.setPointSize(11);
     font.setWeight(75);
     button->setFont(font);
-    button->setStyleSheet(QString::fromUtf8(MainViewSheet::ChartButton));
+    button->setStyleSheet(QString::fromUtf8(ContainerSheet::ChartButton));
     return button;
 }
 
@@ -281,7 +100,7 @@ void Ui_MainView::setupUi(QWidget *MainView)
     if (MainView->objectName().isEmpty())
         MainView->setObjectName(QStringLiteral("MainView"));
     MainView->resize(958, 656);
-    MainView->setStyleSheet(QString::fromUtf8(MainViewSheet::Page));
+    MainView->setStyleSheet(QString::fromUtf8(MainViewSheet::Page) + QString::fromUtf8(ContainerSheet::LineEdits));
     verticalLayout = new QVBoxLayout(MainView);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(2);
@@ -290,7 +109,7 @@ void Ui_MainView::setupUi(QWidget *MainView)
     // ---- Chart with its corner buttons
     widget_EQ_Frame = named(new QWidget(MainView), "widget_EQ_Frame");
     widget_EQ_Frame->setMinimumHeight(200);
-    widget_EQ_Frame->setStyleSheet(QString::fromUtf8(MainViewSheet::ChartFrame));
+    widget_EQ_Frame->setStyleSheet(QString::fromUtf8(ContainerSheet::ChartFrame));
     horizontalLayout_EQ = new QHBoxLayout(widget_EQ_Frame);
     horizontalLayout_EQ->setObjectName(QStringLiteral("horizontalLayout_EQ"));
     horizontalLayout_EQ->setSpacing(2);
@@ -298,7 +117,7 @@ void Ui_MainView::setupUi(QWidget *MainView)
     widget_EQ_View->setMinimumSize(0, 0);
     widget_EQ_View->setMaximumSize(NoLimit, NoLimit);
     widget_EQ_View->setSizeIncrement(0, 300);
-    widget_EQ_View->setStyleSheet(QString::fromUtf8(MainViewSheet::ChartBackground));
+    widget_EQ_View->setStyleSheet(QString::fromUtf8(ContainerSheet::ChartBackground));
     horizontalLayout_EQ_View = new QHBoxLayout(widget_EQ_View);
     horizontalLayout_EQ_View->setObjectName(QStringLiteral("horizontalLayout_EQ_View"));
     horizontalLayout_EQ_View->setContentsMargins(-1, -1, 20, 25);
@@ -321,7 +140,7 @@ void Ui_MainView::setupUi(QWidget *MainView)
     horizontalLayout_strips->setSpacing(2);
     horizontalLayout_strips->setSizeConstraint(QLayout::SetFixedSize);
 
-    const StripWidgets in = buildStrip(MainView, InputStrip);
+    const ContainerForm::StripWidgets in = ContainerForm::buildStrip(MainView, InputStrip);
     frame = in.frame;
     comboBox_INCH = in.combo;
     toolButton_Input_enter = in.enter;
@@ -343,7 +162,7 @@ void Ui_MainView::setupUi(QWidget *MainView)
     widget_view = named(new QWidget(MainView), "widget_view");
     widget_view->setMinimumWidth(690);
     widget_view->setMaximumHeight(380);
-    widget_view->setStyleSheet(QString::fromUtf8(MainViewSheet::CentrePanel));
+    widget_view->setStyleSheet(QString::fromUtf8(MainViewSheet::CentrePanel) + QString::fromUtf8(ContainerSheet::ItemChooser));
     verticalLayout_view = new QVBoxLayout(widget_view);
     verticalLayout_view->setObjectName(QStringLiteral("verticalLayout_view"));
     verticalLayout_view->setSpacing(0);
@@ -406,7 +225,7 @@ void Ui_MainView::setupUi(QWidget *MainView)
     verticalLayout_view->addWidget(widget_2);
     horizontalLayout_strips->addWidget(widget_view);
 
-    const StripWidgets out = buildStrip(MainView, OutputStrip);
+    const ContainerForm::StripWidgets out = ContainerForm::buildStrip(MainView, OutputStrip);
     frame_3 = out.frame;
     comboBox_OUTCH = out.combo;
     toolButton_Output_enter = out.enter;
@@ -425,28 +244,17 @@ void Ui_MainView::setupUi(QWidget *MainView)
     horizontalLayout_strips->addWidget(frame_3);
 
     // LED display: left and right column of three bars.
-    frame_LR = named(new QFrame(MainView), "frame_LR");
-    frame_LR->setFrameShape(QFrame::NoFrame);
-    frame_LR->setFrameShadow(QFrame::Raised);
-    frame_LR->setFixedWidth(50);
-    frame_LR->setMaximumHeight(380);
-    frame_LR->setStyleSheet(QString::fromUtf8(MainViewSheet::StripPanel));
-    horizontalLayout_LR = new QHBoxLayout(frame_LR);
-    horizontalLayout_LR->setObjectName(QStringLiteral("horizontalLayout_LR"));
-    horizontalLayout_LR->setSpacing(2);
-    horizontalLayout_LR->setContentsMargins(8, 0, 8, 0);
-    QProgressBar *left[3];
-    QProgressBar *right[3];
-    progressBar_L = buildLedColumn(frame_LR, LedColumns[0], left);
-    progressBar_R = buildLedColumn(frame_LR, LedColumns[1], right);
-    progressBar_L3 = left[0];
-    progressBar_L2 = left[1];
-    progressBar_L1 = left[2];
-    progressBar_R3 = right[0];
-    progressBar_R2 = right[1];
-    progressBar_R1 = right[2];
-    horizontalLayout_LR->addWidget(progressBar_L);
-    horizontalLayout_LR->addWidget(progressBar_R);
+    const ContainerForm::LedPanelWidgets leds = ContainerForm::buildLedPanel(MainView, LedPanel);
+    frame_LR = leds.panel;
+    horizontalLayout_LR = leds.panelLayout;
+    progressBar_L = leds.column[0];
+    progressBar_R = leds.column[1];
+    progressBar_L3 = leds.bars[0][0];
+    progressBar_L2 = leds.bars[0][1];
+    progressBar_L1 = leds.bars[0][2];
+    progressBar_R3 = leds.bars[1][0];
+    progressBar_R2 = leds.bars[1][1];
+    progressBar_R1 = leds.bars[1][2];
     horizontalLayout_strips->addWidget(frame_LR);
 
     verticalLayout->addLayout(horizontalLayout_strips);

@@ -56,6 +56,7 @@ int rtaFlag = 0;
 int rtaColor = 1;
 int rtaPrePost = 0;
 int unitPresentA = 0, unitPresentB = 0;
+int bridgeUnitFlag = 0;
 int playerPresent = -1;
 int ReplySeenFlag = 0;
 
@@ -155,6 +156,7 @@ void reset()
     rtaColor = 1;
     rtaPrePost = 0;
     unitPresentA = unitPresentB = 0;
+    bridgeUnitFlag = 0;
     playerPresent = -1;
     ReplySeenFlag = 0;
 }

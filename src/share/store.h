@@ -154,6 +154,7 @@ extern int rtaFlag;
 extern int rtaColor;    // analyser colour choice 1..3
 extern int rtaPrePost;  // analyser pick-off point shown by its settings dialog
 extern int unitPresentA, unitPresentB;
+extern int bridgeUnitFlag;  // unit send dialog opened last: 0 unit A's, 1 unit B's
 extern int playerPresent;
 extern int ReplySeenFlag;
 

@@ -1,0 +1,10 @@
+#pragma once
+// Effects page of expander unit A.
+
+#include "slaveeff_view.h"
+
+class SlaveAEFF_View : public SlaveEffViewBase {
+    Q_OBJECT
+public:
+    SlaveAEFF_View(Chartview *chart, QWidget *parent) : SlaveEffViewBase(1, chart, parent) {}
+};

@@ -1,0 +1,10 @@
+#pragma once
+// Effects page of expander unit B.
+
+#include "slaveeff_view.h"
+
+class SlaveBEFF_View : public SlaveEffViewBase {
+    Q_OBJECT
+public:
+    SlaveBEFF_View(Chartview *chart, QWidget *parent) : SlaveEffViewBase(2, chart, parent) {}
+};

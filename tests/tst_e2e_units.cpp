@@ -1,0 +1,120 @@
+// The expander units end to end against console-sim on 127.0.0.1 with units A
+// and B attached: the unit menu appears with the meter frames, unit A is
+// entered through it, a PFL click and a fader step of the unit's page
+// container reach the simulator as unit frames, and the menu goes with the link.
+#include "tst_e2e_connection_sim.h"
+
+#include "communicationexecute.h"
+#include "dslider.h"
+#include "frame.h"
+#include "K_selectview.h"
+#include "mainwindow.h"
+#include "portenumerator.h"
+#include "slaveA_mainview.h"
+#include "storefixture.h"
+#include "uiservices.h"
+#define SLAVEMAINVIEW_FORM_HEADER "ui_slavemainview.h"
+#include SLAVEMAINVIEW_FORM_HEADER
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+class TestE2eUnits : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<E2eWorkDir> work;
+    RecordingUiServices ui;
+    std::unique_ptr<ScopedUiServices> scopedUi;
+
+    communication::CommunicationExecute *link() { return communication::CommunicationExecute::instance(); }
+
+private slots:
+    void initTestCase()
+    {
+        work = std::make_unique<E2eWorkDir>();
+        scopedUi = std::make_unique<ScopedUiServices>(&ui);
+        ConnectionTiming t;
+        t.identifyMs = 1500;
+        t.connectMs = 1500;
+        t.downloadMs = 4000;
+        t.consoleDownloadMs = 4000;
+        t.heartbeatMs = 300;
+        MainWindow::setConnectionTiming(t);
+        MainWindow::setPortEnumerator(std::make_shared<communication::FixedPortEnumerator>(QStringList()));
+    }
+    void cleanupTestCase()
+    {
+        MainWindow::setPortEnumerator(nullptr);
+        MainWindow::setConnectionTiming(ConnectionTiming());
+        scopedUi.reset();
+        work.reset();
+    }
+
+    void enterUnitAndEdit()
+    {
+        E2eSim sim;
+        QVERIFY(sim.start({QStringLiteral("--model"), QStringLiteral("K32"), QStringLiteral("--units"),
+                           QStringLiteral("A,B")}));
+        StoreFixture::reset(Store::K32);
+        ModelTitle = QStringLiteral("32-Digital Mixer");
+        VersionText = QStringLiteral("1.0.0");
+        work->pointAt(sim.port());
+        auto window = std::make_unique<MainWindow>();
+        QCOMPARE(NetworkTarget.ip, QStringLiteral("127.0.0.1"));  // never the console's own address
+        window->show();
+
+        auto *menu = window->findChild<QMenu *>(QStringLiteral("menuUnits"));
+        auto *entryA = window->findChild<QAction *>(QStringLiteral("actionUnitA"));
+        auto *connectAction = window->findChild<QAction *>(QStringLiteral("actionConnect"));
+        QVERIFY(menu && entryA && connectAction);
+        QVERIFY(!menu->menuAction()->isVisible());
+
+        connectAction->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(ui.texts().contains(QStringLiteral("数据更新完成!")), 10000);
+        // The meter frames report both units: the menu is offered.
+        QTRY_VERIFY_WITH_TIMEOUT(menu->menuAction()->isVisible(), 3000);
+        QVERIFY(entryA->isEnabled());
+
+        // From the console page, unit A's entry opens the unit's container on its first input.
+        auto *overview = window->findChild<K_SelectView *>();
+        QVERIFY(overview);
+        QVERIFY(QMetaObject::invokeMethod(overview, "enterInterface", Qt::DirectConnection, Q_ARG(int, 0)));
+        entryA->trigger();
+        auto *container = window->findChild<SlaveAmainview *>();
+        QVERIFY(container);
+        QTRY_VERIFY_WITH_TIMEOUT(container->isVisible(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(sim.received("e201fff200") == 1, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isEnabled(), 5000);  // the unit's data arrived
+        QCOMPARE(unitMode, 1);
+        QCOMPARE(container->inputItem(), 0);
+
+        Ui_Slavemainview *form = container->form();
+        const int monitorBefore = unitTables[0].block.monitor(0);
+        form->toolButton_PFL_Input->click();
+        const int monitor = unitTables[0].block.monitor(0);
+        QCOMPARE(monitor, monitorBefore == 0 ? 127 : 0);
+        const QByteArray pfl = QByteArray::fromHex("e2013200") + QByteArray(1, char(monitor));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.received(pfl.toHex().constData()) == 1, 3000);
+
+        const int fader = form->horizontalSlider_Input->value() < 250 ? form->horizontalSlider_Input->value() + 1 : 249;
+        form->horizontalSlider_Input->setValue(fader);
+        const QByteArray step = QByteArray::fromHex("e2010100") + QByteArray(1, char(fader));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.received(step.toHex().constData()) == 1, 3000);
+        QCOMPARE(unitTables[0].channel[0][ChannelWord::Fader], fader);
+
+        // The user's disconnect closes the link: the units are no longer offered.
+        connectAction->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(window->connectionPhase(), ConnectionPhase::Disconnected, 3000);
+        QVERIFY(!menu->menuAction()->isVisible());
+        QMetaObject::invokeMethod(link(), "Close", Qt::BlockingQueuedConnection);
+        window.reset();
+        ui.clear();
+    }
+};
+
+QTEST_MAIN(TestE2eUnits)
+#include "tst_e2e_units.moc"
