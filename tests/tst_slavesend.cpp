@@ -15,6 +15,7 @@
 #include SLAVE_SEND_FORM_HEADER
 
 #include <QApplication>
+#include <QDir>
 #include <QDesktopWidget>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -417,6 +418,25 @@ private slots:
         QCOMPARE(dialog->form()->toolButton_ToPFLS_SW->text(), QString("从机监听"));
         dialog->SetTitleText(QStringLiteral("X"));
         QCOMPARE(dialog->form()->label_T_SEND->text(), QString("X"));
+    }
+
+    // A picture of the bridge dialog for looking at (VANTREL_SHOT_DIR).
+    void picture()
+    {
+        const QString dir = qEnvironmentVariable("VANTREL_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("VANTREL_SHOT_DIR not set");
+        build(1, 2, 0, 3);
+        ChannelRecord &rec = unitTables[0].channel[3];
+        rec[ChannelWord::OutSwitch + 0] = rec[ChannelWord::OutSwitch + 5] = 127;
+        rec[ChannelWord::FxSend] = 160;
+        rec[ChannelWord::BridgePfl] = 127;
+        dialog->RetranslateLabels();
+        dialog->SetMonitorVisible(true);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QDir().mkpath(dir);
+        QVERIFY(dialog->grab().save(QDir(dir).filePath(QStringLiteral("slave_send.png"))));
     }
 
     void bridgeUnitFlagIsReset()
