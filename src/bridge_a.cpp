@@ -3,7 +3,7 @@
 #include "alldata.h"
 #include "buildcodes.h"
 #include "dslider.h"
-#include "mainviewsheets.h"
+#include "containersheets.h"
 #include "stylesheets.h"
 
 #define BRIDGE_FORM_HEADER "ui_bridge.h"
@@ -86,7 +86,7 @@ UnitByteBlock &ExpanderSendDialog::block() const { return unitTables[m_unitIndex
 void ExpanderSendDialog::showPfl()
 {
     const bool on = block().bridgePfl(m_shownItem) != 0;
-    ui->toolButton_ToPFLS_SW->setStyleSheet(QLatin1String(on ? MainViewSheet::PflOn : StyleSheet::SwitchOff));
+    ui->toolButton_ToPFLS_SW->setStyleSheet(QLatin1String(on ? ContainerSheet::PflOn : StyleSheet::SwitchOff));
 }
 
 void ExpanderSendDialog::loadOutput(int k)

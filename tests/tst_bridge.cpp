@@ -11,7 +11,7 @@
 #include "digitalview.h"
 #include "dslider.h"
 #include "inputview.h"
-#include "mainviewsheets.h"
+#include "containersheets.h"
 #include "stereoview.h"
 #include "storefixture.h"
 #include "stylesheets.h"
@@ -282,7 +282,7 @@ private slots:
             f.ui->toolButton_ToPFLS_SW->click();
             expected = bytes({0x3E, item, select, 0x7F});
             position = positionOf(select, mine.bridgePfl(item));
-            QCOMPARE(f.ui->toolButton_ToPFLS_SW->styleSheet(), QLatin1String(MainViewSheet::PflOn));
+            QCOMPARE(f.ui->toolButton_ToPFLS_SW->styleSheet(), QLatin1String(ContainerSheet::PflOn));
         } else if (action == QLatin1String("slider3")) {
             f.ui->horizontalSlider_AUX3_VOL_SEND->setValue(77);
             expected = bytes({0x3C, item, 0x02, select, 77});
@@ -365,7 +365,7 @@ private slots:
         unitTables[0].block.bridgePfl(3) = 5;
         Fixture f(KindA);
         f.open(3, 0);
-        QCOMPARE(f.ui->toolButton_ToPFLS_SW->styleSheet(), QLatin1String(MainViewSheet::PflOn));
+        QCOMPARE(f.ui->toolButton_ToPFLS_SW->styleSheet(), QLatin1String(ContainerSheet::PflOn));
         f.ui->toolButton_ToPFLS_SW->click();
         QCOMPARE(int(unitTables[0].block.bridgePfl(3)), 0);
         QCOMPARE(f.ui->toolButton_ToPFLS_SW->styleSheet(), QLatin1String(StyleSheet::SwitchOff));
@@ -437,7 +437,7 @@ private slots:
 
         a.bridgePfl(4) = 127;
         emit f.owner.synchronized(ParamId::BridgePfl, 4, 127);
-        QCOMPARE(f.ui->toolButton_ToPFLS_SW->styleSheet(), QLatin1String(MainViewSheet::PflOn));
+        QCOMPARE(f.ui->toolButton_ToPFLS_SW->styleSheet(), QLatin1String(ContainerSheet::PflOn));
 
         // Reports for another item, another unit, no row, another parameter.
         const QStringList now = f.looks();
