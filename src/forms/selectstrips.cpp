@@ -337,6 +337,11 @@ void addLinkStrips(LinkFrame &link, QFrame *left, QFrame *right, const QString &
     font.setWeight(75);
     link.label->setFont(font);
     link.label->setAlignment(Qt::AlignCenter);
+    // The page hides the label of an unlinked pair; its strips keep their
+    // place, in line with those of linked pairs.
+    QSizePolicy policy = link.label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    link.label->setSizePolicy(policy);
     link.grid->addWidget(link.label, 0, 0, 1, 2);
 }
 
