@@ -228,7 +228,7 @@ void K_SelectView::showBus(int bus)
 void K_SelectView::MarkBusSelector(int bus, bool on)
 {
     if (QToolButton *b = ui->selector(bus))
-        b->setStyleSheet(on ? QLatin1String(SelectSheet::SelectorMarked) : QString());
+        setSheet(b, on ? QLatin1String(SelectSheet::SelectorMarked) : QString());
 }
 
 void K_SelectView::all_Button_enter_slot(int item) { emit enterInterface(item); }

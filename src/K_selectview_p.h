@@ -25,6 +25,15 @@ constexpr int MainBus = Ui_K_SelectView::MainBus;
 constexpr int PairCount = 3;
 constexpr int MainPanId = 3;
 
+// Setting a sheet re-polishes the widget even when the text is the same;
+// a refresh sets hundreds of unchanged looks, so only changes are applied.
+inline void setSheet(QWidget *w, const QString &sheet)
+{
+    if (w && w->styleSheet() != sheet)
+        w->setStyleSheet(sheet);
+}
+inline void setSheet(QWidget *w, const char *sheet) { setSheet(w, QLatin1String(sheet)); }
+
 inline int monoCount() { return Store::monoCount(); }
 inline int auxCount() { return Store::auxCount(); }
 inline int fxCount() { return Store::fxCount(); }

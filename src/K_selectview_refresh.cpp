@@ -30,8 +30,7 @@ int K_SelectView::storedFader(int item) const
 namespace {
 void setLook(QAbstractButton *button, bool on, const char *onSheet)
 {
-    if (button)
-        button->setStyleSheet(QLatin1String(on ? onSheet : SelectSheet::SwitchOff));
+    setSheet(button, on ? onSheet : SelectSheet::SwitchOff);
 }
 }  // namespace
 
@@ -54,7 +53,7 @@ void K_SelectView::SetInputSendStyle(int side, int item)
     if (!s || (side != 0 && side != 1))
         return;
     const int word = Store::channel(item)->get(side == 0 ? ChannelWord::ToLeft : ChannelWord::ToRight);
-    (side == 0 ? s->sendL : s->sendR)->setStyleSheet(QLatin1String(word ? SelectSheet::SendOn : SelectSheet::SendOff));
+    setSheet(side == 0 ? s->sendL : s->sendR, word ? SelectSheet::SendOn : SelectSheet::SendOff);
 }
 
 void K_SelectView::SetOutputSendStyle(int side, int item)
@@ -64,8 +63,7 @@ void K_SelectView::SetOutputSendStyle(int side, int item)
         return;
     const OutputStrip *page = ui->bus(bus);
     const int word = Store::output(item)->get(side == 0 ? OutputWord::ToLeft : OutputWord::ToRight);
-    (side == 0 ? page->sendL : page->sendR)
-        ->setStyleSheet(QLatin1String(word ? SelectSheet::SendOn : SelectSheet::SendOff));
+    setSheet(side == 0 ? page->sendL : page->sendR, word ? SelectSheet::SendOn : SelectSheet::SendOff);
 }
 
 // ---- One item's widgets from the store --------------------------------------------------
@@ -266,7 +264,7 @@ void K_SelectView::UpdateLinkIndicators()
         const bool linked = linkMode == 0 && left->get(ChannelWord::LinkPartner) != NotLinked;
         const char *tail = linkMode == 1 ? SelectSheet::HalvesTail : linked ? SelectSheet::LinkedTail
                                                                              : SelectSheet::UnlinkedTail;
-        l.frame->setStyleSheet(QLatin1Char('#') + l.frame->objectName() + QLatin1String(tail));
+        setSheet(l.frame, QLatin1Char('#') + l.frame->objectName() + QLatin1String(tail));
         l.label->setVisible(linked);
     }
 }

@@ -152,7 +152,10 @@ QFrame *panel(QWidget *parent, const QString &name, const char *style)
 
 }  // namespace
 
-MeterHolder buildMeterHolder(QWidget *parent, const MeterHolderNames &names)
+QColor stripBackdrop() { return QColor(60, 60, 60); }
+QColor outputBackdrop() { return QColor(40, 40, 40); }
+
+MeterHolder buildMeterHolder(QWidget *parent, const MeterHolderNames &names, const QColor &backdrop)
 {
     MeterHolder h;
     h.holder = new QWidget(parent);
@@ -170,6 +173,7 @@ MeterHolder buildMeterHolder(QWidget *parent, const MeterHolderNames &names)
         h.meter->setObjectName(names.meter);
         h.meter->setMinimumSize(QSize(0, MeterHeight));
         h.meter->setMaximumSize(QSize(NoLimit, MeterHeight));
+        h.meter->setBackdrop(backdrop);
         h.grid->addWidget(h.meter, 1, 0, 1, 1);
         h.lower = filler(h.holder, names.lower);
         h.grid->addWidget(h.lower, 2, 0, 1, 1);
@@ -275,7 +279,7 @@ InputStrip buildInputStrip(QWidget *parent, StripKind kind, const InputStripName
             s.faderGrid->setSpacing(look.faderGridSpacing);
         s.fader = fader(s.frame, n.fader, 140, true, look.faderValue);
         s.faderGrid->addWidget(s.fader, 0, 0, 1, 1);
-        s.left = buildMeterHolder(s.frame, n.left);
+        s.left = buildMeterHolder(s.frame, n.left, stripBackdrop());
         s.faderGrid->addWidget(s.left.holder, 0, 1, 1, 1);
         for (int c = 0; c < 2; ++c)
             if (look.faderColumnStretch[c])
@@ -289,16 +293,16 @@ InputStrip buildInputStrip(QWidget *parent, StripKind kind, const InputStripName
         s.faderGrid->addWidget(s.rightFiller, 0, 2, 1, 1);
         s.fader = fader(s.frame, n.fader, 140, false, look.faderValue);
         s.faderGrid->addWidget(s.fader, 0, 0, 1, 1);
-        s.left = buildMeterHolder(s.frame, n.left);
+        s.left = buildMeterHolder(s.frame, n.left, stripBackdrop());
         s.faderGrid->addWidget(s.left.holder, 0, 1, 1, 1);
     } else {
         s.faderGrid->setSpacing(0);
         s.faderGrid->setContentsMargins(-1, -1, 0, -1);
         s.fader = fader(s.frame, n.fader, 140, false, look.faderValue);
         s.faderGrid->addWidget(s.fader, 0, 0, 1, 1);
-        s.left = buildMeterHolder(s.frame, n.left);
+        s.left = buildMeterHolder(s.frame, n.left, stripBackdrop());
         s.faderGrid->addWidget(s.left.holder, 0, 1, 1, 1);
-        s.right = buildMeterHolder(s.frame, n.right);
+        s.right = buildMeterHolder(s.frame, n.right, stripBackdrop());
         s.faderGrid->addWidget(s.right.holder, 0, 2, 1, 1);
     }
     s.layout->addLayout(s.faderGrid);
@@ -417,13 +421,13 @@ OutputStrip buildOutputStrip(const OutputStripNames &n, const OutputStripLook &l
         s.faderGrid->addWidget(s.fader, 0, 0, 1, 1);
     };
     auto addLeft = [&] {
-        s.left = buildMeterHolder(s.frame, n.left);
+        s.left = buildMeterHolder(s.frame, n.left, outputBackdrop());
         s.faderGrid->addWidget(s.left.holder, 0, 1, 1, 1);
     };
     auto addRight = [&] {
         if (!right)
             return;
-        s.right = buildMeterHolder(s.frame, n.right);
+        s.right = buildMeterHolder(s.frame, n.right, outputBackdrop());
         s.faderGrid->addWidget(s.right.holder, 0, 2, 1, 1);
     };
     switch (look.cells) {

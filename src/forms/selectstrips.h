@@ -7,6 +7,7 @@
 // sets no text and makes no connection. The expander units' overview pages
 // build their strips with the same builders and their own names.
 
+#include <QColor>
 #include <QMargins>
 #include <QString>
 
@@ -47,7 +48,13 @@ struct MeterHolder {
     QWidget *lower = nullptr;
 };
 
-MeterHolder buildMeterHolder(QWidget *parent, const MeterHolderNames &names);
+// `backdrop` is the background of the strip the holder stands in: the meter
+// paints it itself and so repaints alone when its level moves.
+MeterHolder buildMeterHolder(QWidget *parent, const MeterHolderNames &names, const QColor &backdrop);
+
+// Backgrounds of the input strips and of the output strips (their frame sheets).
+QColor stripBackdrop();
+QColor outputBackdrop();
 
 // ---- Input strips ----------------------------------------------------------------
 
