@@ -84,7 +84,7 @@ private:
     void MarkBusSelector(int bus, bool on);
     void FaderToStore(int item);
     void showFader(int item);
-    void showSwitches(int item);
+    void showSwitches(int item, bool mute, bool pfl);
     void showPan(int item);
     void SetMuteStyle(QAbstractButton *button, int value);
     void SetPflStyle(QAbstractButton *button, int value);

@@ -78,26 +78,28 @@ void K_SelectView::showFader(int item)
     fader->setValue(level);
 }
 
-void K_SelectView::showSwitches(int item)
+void K_SelectView::showSwitches(int item, bool mute, bool pfl)
 {
-    int mute = 0, pfl = 0;
+    int muteWord = 0, pflWord = 0;
     if (const ChannelRecord *ch = (isModelMono(item) || pairId(item) >= 0) ? Store::channel(item) : nullptr) {
-        mute = ch->get(ChannelWord::Mute);
-        pfl = ch->get(ChannelWord::Pfl);
+        muteWord = ch->get(ChannelWord::Mute);
+        pflWord = ch->get(ChannelWord::Pfl);
     } else if (const FxReturnRecord *fx = Store::fxReturn(item)) {
-        mute = fx->get(FxWord::Mute);
-        pfl = fx->get(FxWord::Pfl);
+        muteWord = fx->get(FxWord::Mute);
+        pflWord = fx->get(FxWord::Pfl);
     } else if (busOf(item) >= 0) {
         const OutputRecord *out = Store::output(item);
-        mute = out->get(OutputWord::Mute);
-        pfl = out->get(OutputWord::Pfl);
+        muteWord = out->get(OutputWord::Mute);
+        pflWord = out->get(OutputWord::Pfl);
     } else if (DcaRecord *dca = Store::dca(item)) {
-        mute = dca->mute();
+        muteWord = dca->mute();
     } else {
         return;
     }
-    SetMuteStyle(muteOf(item), mute);
-    SetPflStyle(pflOf(item), pfl);
+    if (mute)
+        SetMuteStyle(muteOf(item), muteWord);
+    if (pfl)
+        SetPflStyle(pflOf(item), pflWord);
 }
 
 void K_SelectView::showPan(int item)
@@ -142,7 +144,7 @@ void forEachStripItem(F f)
 void K_SelectView::RefreshAll()
 {
     ready = false;
-    forEachStripItem([this](int item) { showSwitches(item); });
+    forEachStripItem([this](int item) { showSwitches(item, true, true); });
     forEachStripItem([this](int item) { showFader(item); });
     for (int m = 0; m < monoCount(); ++m)
         showPan(m);
@@ -189,13 +191,13 @@ void K_SelectView::setSynchronized(int type, int item, int sub, int, int, int, i
         const int partner = partnerOf(item);
         if (partner >= 0)
             (*Store::channel(partner))[ChannelWord::Mute] = Store::channel(item)->get(ChannelWord::Mute);
-        showSwitches(item);
+        showSwitches(item, true, false);
         if (partner >= 0)
-            showSwitches(partner);
+            showSwitches(partner, true, false);
         break;
     }
     case ParamId::Pfl:
-        showSwitches(item);
+        showSwitches(item, false, true);
         break;
     case ParamId::Pan:
         showPan(item);

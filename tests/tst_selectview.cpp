@@ -478,10 +478,13 @@ void TestSelectView::echoes()
     QCOMPARE(Store::channel(5)->get(ChannelWord::Mute), 127);
 
     const QString auxPfl = f.sheet("toolButton_PFL_AUX1");
+    const QString mainMute = f.sheet("toolButton_mute_Main");
     (*Store::output(mainItem))[OutputWord::Pfl] = 127;
+    (*Store::output(mainItem))[OutputWord::Mute] = 127;  // reported apart, not with the PFL
     f.page->setSynchronized(ParamId::Pfl, mainItem, 0);
     QCOMPARE(f.sheet("toolButton_PFL_Main"), PflOn);
     QCOMPARE(f.sheet("toolButton_PFL_AUX1"), auxPfl);
+    QCOMPARE(f.sheet("toolButton_mute_Main"), mainMute);
 
     (*Store::output(Store::firstAuxItem() + 2))[OutputWord::ToRight] = 127;
     f.page->setSynchronized(ParamId::MainAssign, Store::firstAuxItem() + 2, 1);
