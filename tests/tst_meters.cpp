@@ -72,6 +72,7 @@ private slots:
     void unusedRightValueChangesNothing();
     void drawingStretches();
     void repaintsOnlyWhatChanged();
+    void backdropKeepsLevelChangesToTheMeter();
 };
 
 void TestMeters::defaults_data()
@@ -330,6 +331,44 @@ void TestMeters::repaintsOnlyWhatChanged()
     QCoreApplication::processEvents();
     QCOMPARE(watch.paints, 1);
     QCOMPARE(watch.last.boundingRect(), m.rect());
+}
+
+// With an opaque backdrop the meter paints every pixel itself (the backdrop
+// round its face), so a level change repaints the meter and not the widget
+// it stands on; the drawn level is the same as without one.
+void TestMeters::backdropKeepsLevelChangesToTheMeter()
+{
+    for (const char *cls : {"NewVumeter2", "Vumeter2"}) {
+        QWidget parent;
+        parent.resize(60, 300);
+        std::unique_ptr<VumeterBase> plain(factoryOf(cls)());
+        VumeterBase *m = factoryOf(cls)();
+        m->setParent(&parent);
+        m->setGeometry(10, 10, 40, 270);
+        const QColor backdrop(60, 60, 60);
+        m->setBackdrop(backdrop);
+        QVERIFY(m->testAttribute(Qt::WA_OpaquePaintEvent));
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        PaintWatch parentWatch, meterWatch;
+        parent.installEventFilter(&parentWatch);
+        m->installEventFilter(&meterWatch);
+        m->setLeftValue(90);
+        QCoreApplication::processEvents();
+        QCOMPARE(meterWatch.paints, 1);
+        QCOMPARE(parentWatch.paints, 0);
+
+        const QImage img = m->grab().toImage();
+        QCOMPARE(img.pixelColor(0, 0), backdrop);
+        plain->setLeftValue(90);
+        const QImage ref = render(plain.get(), QSize(40, 270));
+        // Lit and covered rows away from the level edge agree.
+        const int x = 20;
+        for (int y : {40, 80, 230, 250})
+            QCOMPARE(lit(img, x, y), lit(ref, x, y));
+        m->setBackdrop(QColor());
+        QVERIFY(!m->testAttribute(Qt::WA_OpaquePaintEvent));
+    }
 }
 
 QTEST_MAIN(TestMeters)

@@ -118,6 +118,7 @@ bool LevelSource::words(MeterRecord record, int index, int *left, int *right) co
 
 namespace {
 const char kBandStyle[] = "QWidget#widget{\n\tbackground-color: rgb(40, 40,40);\n\tborder-bottom:2px solid rgb(100, 100, 100);\n}";
+const QColor kBandBackground(40, 40, 40);
 const char kLineStyle[] = "background-color: rgb(0, 0, 0);";
 const char kLabelStyle[] = "color: rgb(247, 247, 247);";
 
@@ -235,6 +236,7 @@ void Ui_TitelAllLevel::setupUi(QWidget *strip, const LevelStripLayout &layout)
         case LevelStripCell::Meter: {
             VumeterBase *meter = newMeter(cell.meter, widget);
             meter->setObjectName(cell.objectName);
+            meter->setBackdrop(kBandBackground);  // what kBandStyle paints behind the meters
             meterLayout->addWidget(meter, 0, column);
             meters.append(meter);
             break;

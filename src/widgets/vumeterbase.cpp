@@ -126,6 +126,14 @@ void VumeterBase::setText(const QString &text)
     m_layersValid = false;
 }
 
+void VumeterBase::setBackdrop(const QColor &color)
+{
+    m_backdrop = color;
+    setAttribute(Qt::WA_OpaquePaintEvent, color.isValid() && color.alpha() == 255);
+    m_layersValid = false;
+    update();
+}
+
 void VumeterBase::setMinValue(double value)
 {
     if (value > m_maxValue) {
@@ -212,18 +220,27 @@ void VumeterBase::updateLayers()
 {
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * dpr).toSize();
-    if (m_layersValid && m_under.size() == pixels)
+    if (m_layersValid && m_lit.size() == pixels)
         return;
-    auto layer = [&](QPixmap &pm, void (VumeterBase::*paint)(QPainter &) const) {
+    // Both pictures of the meter: every bar lit, and every bar under its
+    // cover. A paint copies from the one or the other by the level, so a
+    // level change costs two copies of the changed band and no drawing.
+    auto layer = [&](QPixmap &pm, bool covered) {
         pm = QPixmap(pixels);
         pm.setDevicePixelRatio(dpr);
-        pm.fill(Qt::transparent);
+        pm.fill(m_backdrop.isValid() ? m_backdrop : QColor(Qt::transparent));
         QPainter painter(&pm);
-        (this->*paint)(painter);
+        paintUnderLayer(painter);
+        if (covered) {
+            painter.setWindow(0, 0, LogicalWidth, LogicalHeight);
+            for (int b = 0; b < m_look.bars; ++b)
+                paintCover(painter, b, m_look.body[b].height());
+        }
+        if (m_look.segments)
+            paintOverLayer(painter);
     };
-    layer(m_under, &VumeterBase::paintUnderLayer);
-    if (m_look.segments)
-        layer(m_over, &VumeterBase::paintOverLayer);
+    layer(m_lit, false);
+    layer(m_dark, true);
     m_layersValid = true;
 }
 
@@ -243,32 +260,64 @@ void outline(QPainter &painter, const QRectF &r)
 }
 }  // namespace
 
+void VumeterBase::paintCover(QPainter &painter, int bar, double coverHeight) const
+{
+    const VumeterLook &look = m_look;
+    const QRect &body = look.body[bar];
+    const QRectF cover(body.x(), body.y(), look.coverWidth, coverHeight);
+    if (look.barRoundness > 0) {
+        painter.setPen(QPen());
+        painter.setBrush(look.cover);
+        painter.drawRoundedRect(cover, look.barRoundness, look.barRoundness, Qt::RelativeSize);
+    } else {
+        painter.fillRect(cover, look.cover);
+        outline(painter, cover);
+    }
+}
+
+double VumeterBase::coverHeightOf(int bar) const
+{
+    const int b = (bar == 1 && m_look.bars == 2) ? 1 : 0;
+    return m_look.body[b].height() - litHeightOf(bar);
+}
+
 void VumeterBase::paintEvent(QPaintEvent *)
 {
     const VumeterLook &look = m_look;
     updateLayers();
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_under);
-    // save/restore rather than a reset: when the widget is rendered into its
-    // parent (grab, render) the painter's transform carries the offset.
-    painter.save();
-    toLogical(painter);
-    // The covers over the unlit part of each bar, in the default pen.
+    painter.drawPixmap(0, 0, m_lit);
+    // Over each bar, the covered picture down to the level edge, and the
+    // cover's lower edge in the default pen. The painter's own transform is
+    // kept: when the widget is rendered into its parent (grab, render) it
+    // carries the offset.
+    const double sx = double(width()) / LogicalWidth;
+    const double sy = double(height()) / LogicalHeight;
+    const qreal dpr = m_dark.devicePixelRatio();
     for (int b = 0; b < look.bars; ++b) {
         const QRect &body = look.body[b];
-        const double value = b == 0 ? m_leftValue : m_rightValue;
-        const double coverHeight = body.height() - litHeight(value, m_minValue, m_maxValue, body.height());
-        const QRectF cover(body.x(), body.y(), look.coverWidth, coverHeight);
-        if (look.barRoundness > 0) {
-            painter.setPen(QPen());
-            painter.setBrush(look.cover);
-            painter.drawRoundedRect(cover, look.barRoundness, look.barRoundness, Qt::RelativeSize);
-        } else {
-            painter.fillRect(cover, look.cover);
-            outline(painter, cover);
-        }
+        const double coverHeight = coverHeightOf(b);
+        if (coverHeight <= 0)
+            continue;
+        // The cover with its outline: half a logical unit around the rectangle.
+        const int left = int(std::floor((body.x() - 1) * sx));
+        const int right = int(std::ceil((body.x() + look.coverWidth + 1) * sx));
+        const int top = int(std::floor((body.y() - 1) * sy));
+        const int bottom = int(std::lround((body.y() + coverHeight) * sy));
+        const QRect target = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & rect();
+        if (target.isEmpty())
+            continue;
+        const QRectF source(target.x() * dpr, target.y() * dpr, target.width() * dpr, target.height() * dpr);
+        painter.drawPixmap(QRectF(target), m_dark, source);
+    }
+    painter.save();
+    toLogical(painter);
+    for (int b = 0; b < look.bars; ++b) {
+        const QRect &body = look.body[b];
+        const double coverHeight = coverHeightOf(b);
+        if (coverHeight > 0 && coverHeight < body.height())
+            painter.fillRect(QRectF(body.x() - 0.5, body.y() + coverHeight - 0.5, look.coverWidth + 1, 1),
+                             QColor(0, 0, 0));
     }
     painter.restore();
-    if (look.segments)
-        painter.drawPixmap(0, 0, m_over);
 }

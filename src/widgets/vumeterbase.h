@@ -46,6 +46,7 @@ public:
     QColor colorLow() const { return m_colorLow; }
     QColor colorText() const { return m_colorText; }
     QString text() const { return m_text; }
+    QColor backdrop() const { return m_backdrop; }
     const VumeterLook &look() const { return m_look; }
 
     // Lit height in logical units of a bar of the given height. Values outside
@@ -73,6 +74,11 @@ public slots:
     void setMinValue(double value);
     void setMaxValue(double value);
     void setText(const QString &text);
+    // The colour behind the meter. An opaque backdrop makes the meter paint
+    // every pixel of its own, so a level change repaints only the meter and
+    // not the (style-sheet painted) widgets behind it. The form that places
+    // the meter names the colour of what it stands on; invalid: see-through.
+    void setBackdrop(const QColor &color);
 
 protected:
     VumeterBase(const VumeterLook &look, QWidget *parent);
@@ -82,6 +88,9 @@ private:
     void updateLayers();
     void paintUnderLayer(QPainter &painter) const;
     void paintOverLayer(QPainter &painter) const;
+    // The cover over the unlit part of a bar, `coverHeight` logical units high.
+    void paintCover(QPainter &painter, int bar, double coverHeight) const;
+    double coverHeightOf(int bar) const;
     double clamped(double value) const;
     void storeBarValue(int bar, double value);
     QRect deviceRect(const QRectF &logical) const;
@@ -99,10 +108,12 @@ private:
     QColor m_colorLow = QColor(80, 255, 0);
     QColor m_colorText = QColor(210, 210, 210);
     QString m_text;
-    // Only the covers move with the levels. What lies under them (frame,
-    // caption, bar bodies) and over them (segment lines) changes only with
-    // size, colours or caption, so it is drawn once into these pixmaps.
-    QPixmap m_under;
-    QPixmap m_over;
+    QColor m_backdrop;
+    // Only the covers move with the levels. The whole meter with every bar
+    // lit and with every bar covered changes only with size, colours or
+    // caption, so it is drawn once into these pixmaps; a paint copies the
+    // covered part of each bar from the one and the rest from the other.
+    QPixmap m_lit;
+    QPixmap m_dark;
     bool m_layersValid = false;
 };
