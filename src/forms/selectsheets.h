@@ -6,7 +6,7 @@
 // kept once.
 
 #include "inputsheets.h"
-#include "mainviewsheets.h"
+#include "containersheets.h"
 #include "stylesheets.h"
 
 #include <QString>
@@ -64,15 +64,15 @@ inline constexpr char HalvesTail[] =
 
 // ---- Strips ------------------------------------------------------------------
 
-inline constexpr const char *StripFrame = MainViewSheet::StripPanel;
+inline constexpr const char *StripFrame = ContainerSheet::StripPanel;
 
 // The comma before the last 0 is a full-width comma, as the sheet has always
 // been written; the rule is invalid and so the title stays transparent.
 inline QString title() { return QString::fromUtf8("QLabel{\n\tbackground-color: rgb(255, 255, 255\xef\xbc\x8c" "0);\n\tborder:0px;\n} "); }
 
-inline constexpr const char *Enter = MainViewSheet::EnterButton;
-inline constexpr const char *Mute = MainViewSheet::StripMute;
-inline constexpr const char *Pfl = MainViewSheet::StripPfl;
+inline constexpr const char *Enter = ContainerSheet::EnterButton;
+inline constexpr const char *Mute = ContainerSheet::StripMute;
+inline constexpr const char *Pfl = ContainerSheet::StripPfl;
 
 inline constexpr char MuteDark[] =
     "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius: 3px;\n\tcolor: "
@@ -126,7 +126,7 @@ inline constexpr char Placeholder[] =
 
 inline constexpr char LevelLabel[] = "QLabel\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:2px;\n}";
 
-inline constexpr const char *Fader = MainViewSheet::StripFader;
+inline constexpr const char *Fader = ContainerSheet::StripFader;
 
 // ---- Output section ------------------------------------------------------------
 
@@ -175,15 +175,15 @@ inline constexpr char LevelFrame[] =
     "QFrame{\n\tbackground-color: rgb(40,40,40);\n\tborder:0px;\n\tborder-top:1px solid rgb(80,80,80);\n\tborder-"
     "left:1px solid rgb(80,80,80);\n}";
 
-inline constexpr const char *BarFrame = MainViewSheet::Borderless;
-inline constexpr const char *SegmentRed = MainViewSheet::LedRed;
-inline constexpr const char *SegmentYellow = MainViewSheet::LedYellow;
-inline constexpr const char *SegmentGreen = MainViewSheet::LedGreen;
+inline constexpr const char *BarFrame = ContainerSheet::Borderless;
+inline constexpr const char *SegmentRed = ContainerSheet::LedRed;
+inline constexpr const char *SegmentYellow = ContainerSheet::LedYellow;
+inline constexpr const char *SegmentGreen = ContainerSheet::LedGreen;
 
 // ---- Looks the page sets ---------------------------------------------------------
 
-inline constexpr const char *MuteOn = MainViewSheet::MuteOn;
-inline constexpr const char *PflOn = MainViewSheet::PflOn;
+inline constexpr const char *MuteOn = ContainerSheet::MuteOn;
+inline constexpr const char *PflOn = ContainerSheet::PflOn;
 inline constexpr const char *PhantomOn = StyleSheet::SwitchOn;
 inline constexpr const char *SwitchOff = StyleSheet::SwitchOff;
 inline constexpr const char *SendOn = InputSheet::RouteOn;
