@@ -19,7 +19,7 @@ INI
 pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap cleanup EXIT
-build/bin/console-sim --port "$PORT" --model "$MODEL" --meters 10 &
+build/bin/console-sim --port "$PORT" --model "$MODEL" --units A,B --player --meters 10 &
 pids+=($!)
 sleep 0.5
 cd run
