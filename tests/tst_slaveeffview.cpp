@@ -161,6 +161,10 @@ private slots:
     void reports_data();
     void reports();
     void reportsRelayedAlways();
+    void chartDragConversions_data();
+    void chartDragConversions();
+    void monitorToggle();
+    void languageChange();
     void screenshot();
 };
 
@@ -477,6 +481,70 @@ void TestSlaveEffView::reportsRelayedAlways()
     // The switch shows the report's value, not the store's.
     QCOMPARE(f.ui->fxPanel.blockSwitch[FxParams::Distortion]->text(), u("开"));
     QCOMPARE(int(Store::unitFxReturn(2, 17)->byte(FxByte::Distortion)), 0);
+    QVERIFY(f.frames.isEmpty());
+}
+
+void TestSlaveEffView::chartDragConversions_data()
+{
+    QTest::addColumn<float>("db");
+    QTest::addColumn<float>("q");
+    QTest::addColumn<int>("gainIndex");
+    QTest::addColumn<int>("qWord");
+    QTest::newRow("rounded") << -3.55f << 0.7f << 85 << 7;
+    QTest::newRow("above the range") << 30.0f << 2.0f << 240 << 20;
+    QTest::newRow("below the range") << -30.0f << 1.0f << 0 << 10;
+}
+
+void TestSlaveEffView::chartDragConversions()
+{
+    QFETCH(float, db);
+    QFETCH(float, q);
+    QFETCH(int, gainIndex);
+    QFETCH(int, qWord);
+    Fixture f(2);
+    f.load(18);
+    GEQ_Param param;
+    param.gainDb = db;
+    param.q = q;
+    param.bandAndFreq = GEQ_Param::pack(1, 800);
+    f.page->OnCurveChanged(param);
+    const FxReturnRecord &r = *Store::unitFxReturn(2, 18);
+    QCOMPARE(r.get(FxWord::EqGain + 1), gainIndex);
+    QCOMPARE(r.get(FxWord::EqQ + 1), qWord);
+    QCOMPARE(r.get(FxWord::EqFreq + 1), 800);
+    QVERIFY(!f.frames.isEmpty());
+    for (const QByteArray &p : f.payloads())
+        QVERIFY2(p.startsWith(bytes({0xE2, 2, ParamId::EqBand, 18})), p.toHex(' ').constData());
+}
+
+void TestSlaveEffView::monitorToggle()
+{
+    Fixture f(1);
+    f.page->findChild<QToolButton *>(QStringLiteral("toolButton_ToPFLS_SW"))->click();  // nothing shown yet
+    QVERIFY(f.frames.isEmpty());
+    f.load(18);
+    QMetaObject::invokeMethod(f.page, "on_toolButton_ToPFLS_SW_clicked");
+    QCOMPARE(Store::unitFxReturn(1, 18)->get(FxWord::Pfl), 0);
+    QVERIFY2(f.payloads().last().startsWith(bytes({0xE2, 1, ParamId::Pfl, 18})),
+             f.payloads().last().toHex(' ').constData());
+    QMetaObject::invokeMethod(f.page, "on_toolButton_ToPFLS_SW_clicked");
+    QCOMPARE(Store::unitFxReturn(1, 18)->get(FxWord::Pfl), 127);
+    QVERIFY(f.ui->toolButton_ToPFLS_SW->styleSheet().contains(QLatin1String("160,160,50")));
+}
+
+void TestSlaveEffView::languageChange()
+{
+    Fixture f(1);
+    const QString before = f.ui->fxPanel.blockSwitch[0]->text();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(f.page, &change);
+    QCOMPARE(f.ui->label_title->text(), u("效果通道0"));
+    QCOMPARE(f.ui->fxPanel.blockSwitch[0]->text(), before);
+    QCOMPARE(f.ui->sendRows[7].caption->text(), u("输出8："));
+    f.load(18);
+    QCoreApplication::sendEvent(f.page, &change);
+    QCOMPARE(f.ui->label_title->text(), u("（从机）效果通道2"));
+    QCOMPARE(f.page->saveMenu()->actions().size(), 20);
     QVERIFY(f.frames.isEmpty());
 }
 

@@ -120,6 +120,14 @@ InputPageBase::Profile buildProfile(int unit)
          Look::ShapeBand5, nullptr, nullptr},
     };
     p.echoes = unitFxEchoes();
+#define T(object, source) {object, QT_TRANSLATE_NOOP("QLabel", source)}
+    p.texts = {
+        T("label_T_SEND", "音量发送"),   T("toolButton_ToPFLS_SW", "从机监听"), T("toolButton_Expand", "扩展"),
+        T("label_T_EQ", "均衡器"),       T("label_T_GAIN", "增益(dB)："),      T("label_T_FREQ", "频率(Hz)："),
+        T("label_T_Q", "Q："),           T("toolButton_Save", "效果保存"),      T("label_FxMode_T", "效果模式"),
+        T("label_T_HPF", "高通："),      T("label_T_LPF", "低通："),
+    };
+#undef T
     return p;
 }
 }  // namespace
@@ -224,7 +232,7 @@ void SlaveEffViewBase::loadExtras()
     // The base has loaded the EQ, the cut filters and the switch looks.
     setReady(false);
     ui->tabWidget->setCurrentIndex(FxBlockPanel::DistortionTab);
-    ui->label_title->setText(labelText("（从机）效果通道%1").arg(fxIndex() + 1));
+    showTitle();
     ReloadFxParams();
     showSends();
     showPfl();
@@ -238,6 +246,16 @@ void SlaveEffViewBase::showSends()
         ui->sendRows[n].slider->setValue(v);
         AllData::setLevelLabel(ui->sendRows[n].readout, v);
     }
+}
+
+void SlaveEffViewBase::showTitle()
+{
+    // Before the first load the plain title with 0; a shown return keeps
+    // its unit prefix through a language change.
+    if (shownReturn())
+        ui->label_title->setText(labelText("（从机）效果通道%1").arg(fxIndex() + 1));
+    else
+        ui->label_title->setText(labelText("效果通道%1").arg(0));
 }
 
 void SlaveEffViewBase::showPfl()
@@ -434,14 +452,29 @@ void SlaveEffViewBase::SaveMenu_slot(int num)
     UiServices::instance()->information(this, ModelTitle, labelText("效果模式保存完成!"));
 }
 
-void SlaveEffViewBase::on_toolButton_Expand_clicked() { UiServices::instance()->execDialog(m_sendDialog); }
+void SlaveEffViewBase::on_toolButton_Expand_clicked()
+{
+    m_sendDialog->setWindowTitle(labelText("Bridge"));
+    UiServices::instance()->execDialog(m_sendDialog);
+}
+
+void SlaveEffViewBase::on_toolButton_ToPFLS_SW_clicked()
+{
+    if (!isReady() || !shownReturn())
+        return;
+    words().set(FxWord::Pfl, word(FxWord::Pfl) == 0 ? 127 : 0);
+    showPfl();
+    sendFrame(BuildCode::Pfl, -1, -1);
+}
 
 // ---- Language ---------------------------------------------------------------------------
 
 void SlaveEffViewBase::retranslateExtras()
 {
+    showTitle();
+    for (int n = 0; n < SendCount; ++n)
+        ui->sendRows[n].caption->setText(labelText("输出") + QStringLiteral("%1：").arg(n + 1));
     if (shownReturn()) {
-        ui->label_title->setText(labelText("（从机）效果通道%1").arg(fxIndex() + 1));
         for (int b = 0; b < FxParams::BlockCount; ++b)
             AllData::setSwitchStyle(byte(FxParams::onByte(b)), ui->fxPanel.blockSwitch[b]);
     }

@@ -60,6 +60,7 @@ private slots:
     void on_comboBox_Reverb_currentIndexChanged(int index) { typeChosen(3, index); }
     void on_comboBox_Mode_currentIndexChanged(int index) { typeChosen(4, index); }
     void on_toolButton_Expand_clicked();
+    void on_toolButton_ToPFLS_SW_clicked();
 
 protected:
     SlaveEffViewBase(int unit, SlaveSendBase *sendDialog, Chartview *chart, QWidget *parent);
@@ -74,6 +75,7 @@ private:
     void showParam(int index);
     void showSends();
     void showPfl();
+    void showTitle();
     void showTypeRadios();
     void BuildSaveMenu();
     void paramMoved(int block, int id);
