@@ -81,13 +81,15 @@ bool InputPageBase::acceptsItem(int item) const
         return item == digitalItem;
     case ItemRange::FxReturn:
         return Store::isFxItem(item);
+    case ItemRange::UnitFxReturn:
+        return Store::isUnitFxItem(item) && Store::unit(m_profile.unit);
     }
     return false;
 }
 
 ChannelRecord *InputPageBase::record() const
 {
-    if (m_profile.range == ItemRange::FxReturn)
+    if (m_profile.range == ItemRange::FxReturn || m_profile.range == ItemRange::UnitFxReturn)
         return nullptr;
     return acceptsItem(m_shownItem) ? Store::channel(m_shownItem) : nullptr;
 }
@@ -98,6 +100,10 @@ InputPageBase::RecordRef InputPageBase::words() const
         return {};
     if (m_profile.range == ItemRange::FxReturn) {
         FxReturnRecord *fx = Store::fxReturn(m_shownItem);
+        return fx ? RecordRef{fx->w, FxReturnRecord::size} : RecordRef{};
+    }
+    if (m_profile.range == ItemRange::UnitFxReturn) {
+        FxReturnRecord *fx = Store::unitFxReturn(m_profile.unit, m_shownItem);
         return fx ? RecordRef{fx->w, FxReturnRecord::size} : RecordRef{};
     }
     ChannelRecord *rec = Store::channel(m_shownItem);
@@ -287,12 +293,14 @@ void InputPageBase::setupPage()
 
     m_shownItem = m_profile.startsOnDigitalItem ? digitalItem : -1;
 
-    m_bridgeA = new Bridge_A(this);
-    m_bridgeB = new Bridge_B(this);
-    for (QObject *dialog : {static_cast<QObject *>(m_bridgeA), static_cast<QObject *>(m_bridgeB)}) {
-        connect(dialog, SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
-                SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
-        connect(this, SIGNAL(synchronized(int, int, int)), dialog, SLOT(setSynchronized(int, int, int)));
+    if (m_profile.bridgeDialogs) {
+        m_bridgeA = new Bridge_A(this);
+        m_bridgeB = new Bridge_B(this);
+        for (QObject *dialog : {static_cast<QObject *>(m_bridgeA), static_cast<QObject *>(m_bridgeB)}) {
+            connect(dialog, SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
+                    SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
+            connect(this, SIGNAL(synchronized(int, int, int)), dialog, SLOT(setSynchronized(int, int, int)));
+        }
     }
 
     if (c.scrollArea)

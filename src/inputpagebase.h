@@ -197,7 +197,7 @@ public:
         const char *source;
     };
 
-    enum class ItemRange { Mono, Stereo, Digital, FxReturn };
+    enum class ItemRange { Mono, Stereo, Digital, FxReturn, UnitFxReturn };
 
     struct Profile {
         ItemRange range = ItemRange::Mono;
@@ -205,6 +205,8 @@ public:
         bool startsOnDigitalItem = false; // the digital page shows its one item from the start
         bool mirrorsPartner = false;      // edits follow the stereo-link partner (mono only)
         bool relaysEveryEcho = false;     // relay to the send dialogs before the acting rule
+        int unit = 0;                     // UnitFxReturn: the expander unit, 1 A or 2 B
+        bool bridgeDialogs = true;        // the console's unit send dialogs (Bridge_A, Bridge_B)
         Names names;
         RecordWords words;
         QVector<SwitchSpec> switches;

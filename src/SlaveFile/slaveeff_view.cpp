@@ -1,12 +1,503 @@
+// Expander effects page: construction, loading, console reports, the sends
+// to the unit's outputs, the effect blocks and the user presets. The EQ and
+// cut filters are the input pages' machinery over the unit's return record.
 #include "slaveeff_view.h"
 
-SlaveEffViewBase::SlaveEffViewBase(int unit, Chartview *chart, QWidget *parent)
-    : SlaveLeastPage(Effects, unit, chart, parent)
+#include "alldata.h"
+#include "buildcodes.h"
+#include "chartview.h"
+#include "dcombobox.h"
+#include "debuglog.h"
+#include "dlistview.h"
+#include "dslider.h"
+#include "fxparams.h"
+#include "slavesend.h"
+#include "uiservices.h"
+// A C++ form, not uic output: included through a macro so that AUTOUIC does
+// not go looking for a designer file.
+#define SLAVE_EFF_VIEW_FORM_HEADER "ui_slaveeff_view.h"
+#include SLAVE_EFF_VIEW_FORM_HEADER
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSignalMapper>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+using Spec = InputPageBase::SwitchSpec;
+using Action = InputPageBase::SwitchAction;
+using Look = InputPageBase::SwitchLook;
+using Guard = InputPageBase::EchoGuard;
+
+QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
+
+constexpr int EqSwitchId = 100;
+constexpr int Shelf1Id = 108;
+constexpr int Shelf5Id = 109;
+constexpr int Pass1Id = 110;
+constexpr int Pass5Id = 111;
+constexpr int UserPresetCount = 20;
+constexpr int SendCount = Ui_SlaveEFF_View::SendCount;
+
+const char PflOn[] =
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);    "
+    "background-color: rgb(160,160,50);}QToolButton:hover{    background-color: rgb(180, 180, 56);}"
+    "QToolButton:pressed{    background-color: rgb(180, 180, 56);}";
+const char PflOff[] =
+    "QToolButton{    border: 1px solid rgb(40,40,40);    border-radius: 3px;    color: rgb(150,150,150);    "
+    "background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
+
+// Exact: only for the shown return; None: for either return (the widgets
+// show the shown one, read from the store).
+QVector<InputPageBase::EchoRow> unitFxEchoes()
 {
+    using B = InputPageBase;
+    using P = SlaveEffViewBase;
+    return {
+        {ParamId::Pfl, -1, Guard::None, P::EchoPfl},
+        {ParamId::LowCutFreq, -1, Guard::Exact, B::EchoLowCutFreq},
+        {ParamId::HighCutFreq, -1, Guard::Exact, B::EchoHighCutFreq},
+        {ParamId::LowCutType, -1, Guard::None, B::EchoLowCutType},
+        {ParamId::HighCutType, -1, Guard::None, B::EchoHighCutType},
+        {ParamId::EqOn, -1, Guard::None, B::EchoEqOn},
+        {ParamId::EqBand, -1, Guard::Exact, B::EchoEqBand},
+        {ParamId::BandShape, -1, Guard::Exact, B::EchoBandShape},
+        {ParamId::OutAssign, -1, Guard::None, P::EchoSends},
+        {ParamId::FxBlockOn, -1, Guard::Exact, P::EchoBlockOn},
+        {ParamId::FxParam, -1, Guard::Exact, P::EchoBlocks},
+        {MsgByte::Bulk, MsgByte::BulkFxMode, Guard::None, P::EchoFxCurve},
+    };
 }
 
-void SlaveEffViewBase::LoadItem(int item) { showItem(item); }
-void SlaveEffViewBase::ResizeCurve() {}
-void SlaveEffViewBase::RefreshCurve() { drawCurve(); }
-void SlaveEffViewBase::onParamInit() {}
-void SlaveEffViewBase::setSynchronized(int, int, int, int, int, int, int) {}
+InputPageBase::Profile buildProfile(int unit)
+{
+    InputPageBase::Profile p;
+    p.range = InputPageBase::ItemRange::UnitFxReturn;
+    p.unit = unit;
+    p.bridgeDialogs = false;
+    p.readyAtStart = true;
+    auto &n = p.names;
+    n.toLeft = nullptr;
+    n.toRight = nullptr;
+    n.expandA = nullptr;
+    n.expandB = nullptr;
+    n.gateSwitch = nullptr;
+    n.compSwitch = nullptr;
+    for (int e = 0; e < InputPageBase::EditCount; ++e) {
+        n.editSlider[e] = nullptr;
+        n.editLabel[e] = nullptr;
+    }
+    n.fxSends = false;
+    n.kneeButtons = false;
+    auto &w = p.words;
+    w.lowCutFreq = FxWord::LowCutFreq;
+    w.highCutFreq = FxWord::HighCutFreq;
+    w.lowCutType = FxWord::LowCutType;
+    w.highCutType = FxWord::HighCutType;
+    w.eqOn = FxWord::EqOn;
+    w.eqGain = FxWord::EqGain;
+    w.eqQ = FxWord::EqQ;
+    w.eqFreq = FxWord::EqFreq;
+    w.band1Shape = FxWord::Band1Shape;
+    w.band5Shape = FxWord::Band5Shape;
+    w.auxPrePost = FxWord::AuxPrePost;
+    w.auxSend = FxWord::AuxSend;
+    p.switches = {
+        {EqSwitchId, "toolButton_eq_sw", Action::Toggle, FxWord::EqOn, 0, BuildCode::EqOn, -1, false,
+         Look::SwitchBypass, nullptr, nullptr},
+        {Shelf1Id, "toolButton_ls1", Action::Set, FxWord::Band1Shape, EqShelfShape, BuildCode::Band1Shape, -1, false,
+         Look::ShapeBand1, nullptr, nullptr},
+        {Shelf5Id, "toolButton_ls5", Action::Set, FxWord::Band5Shape, EqShelfShape, BuildCode::Band5Shape, -1, false,
+         Look::ShapeBand5, nullptr, nullptr},
+        {Pass1Id, "toolButton_pass1", Action::Set, FxWord::Band1Shape, 0, BuildCode::Band1Shape, -1, false,
+         Look::ShapeBand1, nullptr, nullptr},
+        {Pass5Id, "toolButton_pass5", Action::Set, FxWord::Band5Shape, 0, BuildCode::Band5Shape, -1, false,
+         Look::ShapeBand5, nullptr, nullptr},
+    };
+    p.echoes = unitFxEchoes();
+#define T(object, source) {object, QT_TRANSLATE_NOOP("QLabel", source)}
+    p.texts = {
+        T("label_T_SEND", "音量发送"),   T("toolButton_ToPFLS_SW", "从机监听"), T("toolButton_Expand", "扩展"),
+        T("label_T_EQ", "均衡器"),       T("label_T_GAIN", "增益(dB)："),      T("label_T_FREQ", "频率(Hz)："),
+        T("label_T_Q", "Q："),           T("toolButton_Save", "效果保存"),      T("label_FxMode_T", "效果模式"),
+        T("label_T_HPF", "高通："),      T("label_T_LPF", "低通："),
+    };
+#undef T
+    return p;
+}
+}  // namespace
+
+SlaveEffViewBase::SlaveEffViewBase(int unit, SlaveSendBase *sendDialog, Chartview *chartView, QWidget *parent)
+    : InputPageBase(chartView, buildProfile(unit), parent), ui(new Ui_SlaveEFF_View), m_sendDialog(sendDialog)
+{
+    ui->setupUi(this);
+    // Event filters, validators, the cut-type pop-ups and the EQ switch group.
+    setupPage();
+
+    for (DComboBox *combo : {ui->comboBox_Reverb, ui->comboBox_Mode, ui->comboBox_UserMode})
+        installPopupList(combo, this);
+
+    sendMapper = new QSignalMapper(this);
+    for (int n = 0; n < SendCount; ++n) {
+        sendMapper->setMapping(ui->sendRows[n].slider, n);
+        connect(ui->sendRows[n].slider, SIGNAL(valueChanged(int)), sendMapper, SLOT(map()));
+    }
+    connect(sendMapper, &QSignalMapper::mappedInt, this, &SlaveEffViewBase::allSliderSlot_Vol);
+
+    // By block: Wah-Wah, Distortion, Pitch-shift, Reverb/Delay, Mod-Fx.
+    void (SlaveEffViewBase::*const blockSlots[FxParams::BlockCount])(int) = {
+        &SlaveEffViewBase::allWahWahSlot_vol, &SlaveEffViewBase::allDistortionSlot_vol,
+        &SlaveEffViewBase::allPitchShiftSlot_vol, &SlaveEffViewBase::allReverbDelaySlot_vol,
+        &SlaveEffViewBase::allModeFxSlot_vol};
+    for (int b = 0; b < FxParams::BlockCount; ++b) {
+        blockMappers[b] = new QSignalMapper(this);
+        connect(blockMappers[b], &QSignalMapper::mappedInt, this, blockSlots[b]);
+    }
+    for (int i = 0; i < FxParams::ParamCount; ++i) {
+        const FxParams::Param &p = FxParams::params()[i];
+        DSlider *s = ui->fxPanel.rows[i].slider;
+        blockMappers[p.block]->setMapping(s, p.k + 1);
+        connect(s, SIGNAL(valueChanged(int)), blockMappers[p.block], SLOT(map()));
+    }
+
+    blockSwitchGroup = new QButtonGroup(this);
+    blockSwitchGroup->setExclusive(false);
+    for (int b = 0; b < FxParams::BlockCount; ++b)
+        blockSwitchGroup->addButton(ui->fxPanel.blockSwitch[b], b);
+    connect(blockSwitchGroup, &QButtonGroup::idClicked, this, &SlaveEffViewBase::allButtonSlot_Mode_SW);
+    wahTypeGroup = new QButtonGroup(this);
+    for (int t = 0; t < FxParams::WahTypeCount; ++t)
+        wahTypeGroup->addButton(ui->fxPanel.wahTypes[t], t);
+    connect(wahTypeGroup, &QButtonGroup::idClicked, this, &SlaveEffViewBase::CheckBoxSlot_Type);
+    distortionTypeGroup = new QButtonGroup(this);
+    for (int t = 0; t < FxParams::DistortionTypeCount; ++t)
+        distortionTypeGroup->addButton(ui->fxPanel.distortionTypes[t], t);
+    connect(distortionTypeGroup, &QButtonGroup::idClicked, this, &SlaveEffViewBase::CheckBoxSlot_Mode);
+
+    // The send dialog lives with the page and hears every report.
+    m_sendDialog->setParent(this, m_sendDialog->windowFlags());
+    connect(m_sendDialog, SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
+            SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
+    connect(this, SIGNAL(synchronized(int, int, int, int)), m_sendDialog, SLOT(setSynchronized(int, int, int, int)));
+
+    ui->toolButton_ToPFLS_SW->hide();
+    ui->toolButton_Expand->hide();
+
+    // The save menu did not exist when setupPage ran the first re-labelling.
+    RetranslateLabels();
+}
+
+SlaveEffViewBase::~SlaveEffViewBase() { delete ui; }
+
+// ---- Store access ----------------------------------------------------------------
+
+FxReturnRecord *SlaveEffViewBase::shownReturn() const { return Store::unitFxReturn(unit(), shownItem()); }
+
+int SlaveEffViewBase::fxIndex() const { return shownReturn() ? shownItem() - unitFx1Item : -1; }
+
+int SlaveEffViewBase::byte(int pos) const
+{
+    const FxReturnRecord *fx = shownReturn();
+    return (fx && pos >= 0 && pos < FxReturnRecord::byteSize) ? fx->byte(pos) : 0;
+}
+
+bool SlaveEffViewBase::sendFrame(int code, int sub, int value)
+{
+    const BuiltFrame built = AllData::buildFrame(code, shownItem(), sub, value);
+    if (built.isEmpty())
+        return false;
+    emit CommunicationWrite(built.check, built.frame);
+    return true;
+}
+
+// ---- Loading -----------------------------------------------------------------------
+
+void SlaveEffViewBase::LoadItem(int item)
+{
+    if (!acceptsItem(item)) {
+        // Another unit item: the page stays as it was and keeps taking edits.
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    LoadChannel(item);
+}
+
+void SlaveEffViewBase::loadExtras()
+{
+    // The base has loaded the EQ, the cut filters and the switch looks.
+    setReady(false);
+    ui->tabWidget->setCurrentIndex(FxBlockPanel::DistortionTab);
+    showTitle();
+    ReloadFxParams();
+    showSends();
+    showPfl();
+    setReady(true);
+}
+
+void SlaveEffViewBase::showSends()
+{
+    for (int n = 0; n < SendCount; ++n) {
+        const int v = word(FxWord::OutSwitch + n);
+        ui->sendRows[n].slider->setValue(v);
+        AllData::setLevelLabel(ui->sendRows[n].readout, v);
+    }
+}
+
+void SlaveEffViewBase::showTitle()
+{
+    // Before the first load the plain title with 0; a shown return keeps
+    // its unit prefix through a language change.
+    if (shownReturn())
+        ui->label_title->setText(labelText("（从机）效果通道%1").arg(fxIndex() + 1));
+    else
+        ui->label_title->setText(labelText("效果通道%1").arg(0));
+}
+
+void SlaveEffViewBase::showPfl()
+{
+    ui->toolButton_ToPFLS_SW->setStyleSheet(QLatin1String(word(FxWord::Pfl) ? PflOn : PflOff));
+}
+
+void SlaveEffViewBase::showParam(int index)
+{
+    const FxParams::Param &p = FxParams::params()[index];
+    const int v = byte(FxParams::byteOf(p));
+    ui->fxPanel.rows[index].slider->setValue(v);
+    ui->fxPanel.rows[index].readout->setText(p.text(v));
+}
+
+void SlaveEffViewBase::showTypeRadios()
+{
+    // A type outside its table leaves the buttons as they are.
+    const int wah = byte(FxParams::WahTypeByte);
+    if (wah >= 0 && wah < FxParams::WahTypeCount)
+        ui->fxPanel.wahTypes[wah]->setChecked(true);
+    const int distortion = byte(FxParams::DistortionTypeByte);
+    if (distortion >= 0 && distortion < FxParams::DistortionTypeCount)
+        ui->fxPanel.distortionTypes[distortion]->setChecked(true);
+}
+
+void SlaveEffViewBase::ReloadFxParams()
+{
+    if (!shownReturn())
+        return;
+    const int preset = byte(FxByte::Preset);
+    ui->comboBox_UserMode->setCurrentIndex(preset >= 1 && preset <= UserPresetCount ? preset - 1 : -1);
+    for (int i = 0; i < FxParams::ParamCount; ++i)
+        showParam(i);
+    for (int b = 0; b < FxParams::BlockCount; ++b)
+        AllData::setSwitchStyle(byte(FxParams::onByte(b)), ui->fxPanel.blockSwitch[b]);
+    showTypeRadios();
+    const int reverb = byte(FxParams::DelayReverbTypeByte);
+    const int mod = byte(FxParams::ModTypeByte);
+    ui->comboBox_Reverb->setCurrentIndex(reverb < FxParams::DelayReverbTypeCount ? reverb : -1);
+    ui->comboBox_Mode->setCurrentIndex(mod < FxParams::ModTypeCount ? mod : -1);
+    ApplyTypeMask(FxParams::DelayReverb, reverb);
+    ApplyTypeMask(FxParams::Mod, mod);
+}
+
+void SlaveEffViewBase::ApplyTypeMask(int block, int type)
+{
+    if (!shownReturn() || (block != FxParams::DelayReverb && block != FxParams::Mod))
+        return;
+    const int mask = FxParams::typeMask(block, type);
+    for (int i = 0; i < FxParams::ParamCount; ++i) {
+        const FxParams::Param &p = FxParams::params()[i];
+        if (p.block != block)
+            continue;
+        showParam(i);
+        if (mask >= 0)
+            ui->fxPanel.rows[i].slider->setEnabled((mask >> p.k) & 1);
+    }
+}
+
+void SlaveEffViewBase::onParamInit()
+{
+    if (!shownReturn())
+        return;
+    const bool wasReady = isReady();
+    setReady(false);
+    ReloadFxParams();
+    setReady(wasReady);
+}
+
+// ---- Console reports ------------------------------------------------------------------
+
+void SlaveEffViewBase::setSynchronized(int type, int item, int sub, int value, int, int, int)
+{
+    VLOG(QStringLiteral("unit %1 effects report %2 %3 %4 %5").arg(unit()).arg(type).arg(item).arg(sub).arg(value));
+    // The send dialog hears every report, whatever the page does with it.
+    emit synchronized(type, item, sub, value);
+    m_reportValue = value;
+    InputPageBase::setSynchronized(type, item, sub);
+}
+
+void SlaveEffViewBase::applyEcho(int action, int item, int sub)
+{
+    switch (action) {
+    case EchoPfl:
+        showPfl();
+        break;
+    case EchoSends:
+        showSends();
+        break;
+    case EchoBlockOn:
+        // The look follows the report's value; the block comes from the console.
+        if (sub >= 0 && sub < FxParams::BlockCount)
+            AllData::setSwitchStyle(m_reportValue, ui->fxPanel.blockSwitch[sub]);
+        break;
+    case EchoBlocks:
+        ReloadFxParams();
+        break;
+    case EchoFxCurve:
+        RefreshCurve();
+        setReady(false);  // the base sets the flag again after the report
+        break;
+    default:
+        InputPageBase::applyEcho(action, item, sub);
+        break;
+    }
+}
+
+// ---- Edits ---------------------------------------------------------------------------
+
+void SlaveEffViewBase::allSliderSlot_Vol(int n)
+{
+    if (!isReady() || !shownReturn() || n < 0 || n >= SendCount)
+        return;
+    const int v = ui->sendRows[n].slider->value();
+    words().set(FxWord::OutSwitch + n, v);
+    AllData::setLevelLabel(ui->sendRows[n].readout, v);
+    sendFrame(BuildCode::OutSwitch, n, -1);
+}
+
+void SlaveEffViewBase::allButtonSlot_Mode_SW(int block)
+{
+    // A click is the user's whatever the flag; but only on a shown return.
+    FxReturnRecord *fx = shownReturn();
+    const int on = FxParams::onByte(block);
+    if (!fx || on < 0)
+        return;
+    fx->byte(on) = fx->byte(on) == 0 ? 127 : 0;
+    AllData::setSwitchStyle(fx->byte(on), ui->fxPanel.blockSwitch[block]);
+    sendFrame(BuildCode::FxBlockOn, block, -1);
+}
+
+void SlaveEffViewBase::paramMoved(int block, int id)
+{
+    FxReturnRecord *fx = shownReturn();
+    const FxParams::Param *p = FxParams::find(block, id - 1);
+    if (!isReady() || !fx || !p)
+        return;
+    const int index = int(p - FxParams::params());
+    const int value = ui->fxPanel.rows[index].slider->value();
+    fx->byte(FxParams::byteOf(*p)) = uint8_t(value);
+    ui->fxPanel.rows[index].readout->setText(p->text(value));
+    sendFrame(BuildCode::FxParam, block, p->k);
+}
+
+void SlaveEffViewBase::CheckBoxSlot_Type(int type)
+{
+    FxReturnRecord *fx = shownReturn();
+    if (!isReady() || !fx || type < 0 || type >= FxParams::WahTypeCount || fx->byte(FxParams::WahTypeByte) == type)
+        return;
+    fx->byte(FxParams::WahTypeByte) = uint8_t(type);
+    sendFrame(BuildCode::FxParam, FxParams::Wah, FxParams::WahTypeByte - FxByte::Wah - 1);
+}
+
+void SlaveEffViewBase::CheckBoxSlot_Mode(int type)
+{
+    FxReturnRecord *fx = shownReturn();
+    if (!isReady() || !fx || type < 0 || type >= FxParams::DistortionTypeCount
+        || fx->byte(FxParams::DistortionTypeByte) == type)
+        return;
+    fx->byte(FxParams::DistortionTypeByte) = uint8_t(type);
+    sendFrame(BuildCode::FxParam, FxParams::Distortion, FxParams::DistortionTypeByte - FxByte::Distortion - 1);
+}
+
+void SlaveEffViewBase::typeChosen(int block, int index)
+{
+    FxReturnRecord *fx = shownReturn();
+    const int count = block == FxParams::DelayReverb ? FxParams::DelayReverbTypeCount : FxParams::ModTypeCount;
+    if (!isReady() || !fx || index < 0 || index >= count)
+        return;
+    fx->byte(FxByte::BlockType + block) = uint8_t(index);
+    // The type's sliders are shown and enabled before the frame leaves.
+    setReady(false);
+    ApplyTypeMask(block, index);
+    setReady(true);
+    sendFrame(BuildCode::FxBlockType, block, -1);
+}
+
+void SlaveEffViewBase::on_comboBox_UserMode_currentIndexChanged(int index)
+{
+    FxReturnRecord *fx = shownReturn();
+    if (!isReady() || !fx || index < 0 || index >= UserPresetCount)
+        return;
+    fx->byte(FxByte::Preset) = uint8_t(index + 1);
+    sendFrame(BuildCode::FxPreset, -1, -1);
+}
+
+void SlaveEffViewBase::SaveMenu_slot(int num)
+{
+    // Stores the shown return's settings as user preset num in the unit.
+    if (!shownReturn() || num < 1 || num > UserPresetCount)
+        return;
+    sendFrame(BuildCode::FxStorePreset, num, -1);
+    UiServices::instance()->information(this, ModelTitle, labelText("效果模式保存完成!"));
+}
+
+void SlaveEffViewBase::on_toolButton_Expand_clicked()
+{
+    m_sendDialog->setWindowTitle(labelText("Bridge"));
+    UiServices::instance()->execDialog(m_sendDialog);
+}
+
+void SlaveEffViewBase::on_toolButton_ToPFLS_SW_clicked()
+{
+    if (!isReady() || !shownReturn())
+        return;
+    words().set(FxWord::Pfl, word(FxWord::Pfl) == 0 ? 127 : 0);
+    showPfl();
+    sendFrame(BuildCode::Pfl, -1, -1);
+}
+
+// ---- Language ---------------------------------------------------------------------------
+
+void SlaveEffViewBase::retranslateExtras()
+{
+    showTitle();
+    for (int n = 0; n < SendCount; ++n)
+        ui->sendRows[n].caption->setText(labelText("输出") + QStringLiteral("%1：").arg(n + 1));
+    if (shownReturn()) {
+        for (int b = 0; b < FxParams::BlockCount; ++b)
+            AllData::setSwitchStyle(byte(FxParams::onByte(b)), ui->fxPanel.blockSwitch[b]);
+    }
+    if (m_sendDialog)
+        m_sendDialog->RetranslateLabels();
+    BuildSaveMenu();
+}
+
+void SlaveEffViewBase::BuildSaveMenu()
+{
+    // A new menu per language; the previous one goes with its mapper.
+    if (m_saveMenu)
+        m_saveMenu->deleteLater();
+    if (m_saveMapper)
+        m_saveMapper->deleteLater();
+    m_saveMenu = new QMenu(this);
+    m_saveMapper = new QSignalMapper(this);
+    for (int i = 1; i <= UserPresetCount; ++i) {
+        QAction *action = m_saveMenu->addAction(labelText("User-%1").arg(i));
+        m_saveMapper->setMapping(action, i);
+        connect(action, SIGNAL(triggered(bool)), m_saveMapper, SLOT(map()));
+    }
+    connect(m_saveMapper, &QSignalMapper::mappedInt, this, &SlaveEffViewBase::SaveMenu_slot);
+    ui->toolButton_Save->setMenu(m_saveMenu);
+    ui->toolButton_Save->setPopupMode(QToolButton::InstantPopup);
+}
