@@ -129,11 +129,15 @@ void SlaveOutputViewBase::UpdateTitle()
     const int n = outputIndex();
     if (n < 0)
         return;
+    // K20 runs outputs 3/4, 5/6 and 7/8 as pairs, shown by their second output.
+    static const char *const pairTitles[] = {QT_TRANSLATE_NOOP("QLabel", "（从机）输出3/4"),
+                                             QT_TRANSLATE_NOOP("QLabel", "（从机）输出5/6"),
+                                             QT_TRANSLATE_NOOP("QLabel", "（从机）输出7/8")};
     QString text;
     if (modelIndex != Store::K20 || n < 2)
         text = labelText("（从机）输出%1").arg(n + 1);
-    else if (n % 2 == 1)  // K20 runs outputs 3/4, 5/6, 7/8 as pairs
-        text = labelText("（从机）输出%1/%2").arg(n).arg(n + 1);
+    else if (n % 2 == 1 && n <= 7)
+        text = labelText(pairTitles[(n - 3) / 2]);
     ui->label_title->setText(text);
     ui->label_T_DELAY->setText(labelText("延时："));
 }
