@@ -51,15 +51,37 @@ BusPage::~BusPage() = default;
 
 bool BusPage::acceptsItem(int item) const
 {
-    return m_profile.kind == BusKind::Aux ? Store::isAuxItem(item) : item == mainItem;
+    switch (m_profile.kind) {
+    case BusKind::Aux:
+        return Store::isAuxItem(item);
+    case BusKind::Main:
+        return item == mainItem;
+    case BusKind::UnitOutput:
+        return Store::isUnitOutputItem(item);
+    }
+    return false;
 }
 
-int BusPage::shownItem() const { return m_busIndex < 0 ? -1 : Store::firstAuxItem() + m_busIndex; }
+int BusPage::firstItem() const
+{
+    return m_profile.kind == BusKind::UnitOutput ? unitOutputItem[0] : Store::firstAuxItem();
+}
+
+int BusPage::shownItem() const { return m_busIndex < 0 ? -1 : firstItem() + m_busIndex; }
 
 OutputRecord *BusPage::record() const
 {
     const int item = shownItem();
-    return acceptsItem(item) ? Store::output(item) : nullptr;
+    if (!acceptsItem(item))
+        return nullptr;
+    return m_profile.kind == BusKind::UnitOutput ? Store::unitOutput(m_profile.unit, item) : Store::output(item);
+}
+
+OutputRecord *BusPage::editRecord() const
+{
+    if (m_profile.kind == BusKind::UnitOutput && unitMode != m_profile.unit)
+        return nullptr;
+    return record();
 }
 
 int BusPage::word(int w) const
@@ -227,10 +249,12 @@ void BusPage::setupPage()
         c.tab[0]->setEnabled(false);  // the first section is in view
     m_busIndex = -1;
 
-    m_bridge = new Bridge(this);
-    connect(m_bridge, SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
-            SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
-    connect(this, SIGNAL(synchronized(int, int, int)), m_bridge, SLOT(setSynchronized(int, int, int)));
+    if (m_profile.bridgeDialog) {
+        m_bridge = new Bridge(this);
+        connect(m_bridge, SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
+                SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
+        connect(this, SIGNAL(synchronized(int, int, int)), m_bridge, SLOT(setSynchronized(int, int, int)));
+    }
 
     if (m_profile.expandHiddenAtStart && c.expand)
         c.expand->hide();
@@ -279,7 +303,7 @@ void BusPage::LoadChannel(int item)
             if (c.editSlider[e])
                 c.editSlider[e]->setRange(0, delayMax);
     }
-    m_busIndex = item - Store::firstAuxItem();
+    m_busIndex = item - firstItem();
     const OutputRecord *rec = record();
     if (!rec) {
         m_ready = true;
@@ -317,6 +341,7 @@ void BusPage::LoadChannel(int item)
     for (const SwitchSpec &s : m_profile.switches)
         RefreshButton(s.id);
     showDynamics();
+    showPfl();
 
     chart->setActive(true);
     m_ready = true;
@@ -427,6 +452,9 @@ void BusPage::RefreshButton(int id)
     case SwitchLook::DynamicsSwitch:
         AllData::setSwitchStyleForward(value, button);
         break;
+    case SwitchLook::OnOff:
+        AllData::setSwitchStyle(value, button);
+        break;
     case SwitchLook::Phase:
         // Lit for normal polarity, unlit for inverted.
         button->setText(value ? labelText("反相") : labelText("正相"));
@@ -444,7 +472,7 @@ void BusPage::allButtonType(int num)
             b->setStyleSheet(QLatin1String(InputSheet::KneeNormal));
     if (num >= 0 && num <= 2 && c.knee[num])
         c.knee[num]->setStyleSheet(QLatin1String(InputSheet::KneeChosen));
-    OutputRecord *rec = record();
+    OutputRecord *rec = editRecord();
     if (!rec)
         return;
     (*rec)[OutputWord::LimKnee] = num;
@@ -469,6 +497,7 @@ void BusPage::RetranslateLabels()
     // The switch looks carry translated texts ("开"/"关", "正相"/"反相").
     for (const SwitchSpec &s : m_profile.switches)
         RefreshButton(s.id);
+    retranslatePage();
 }
 
 // ---- Section tabs ------------------------------------------------------------
@@ -535,10 +564,12 @@ void BusPage::ScrollBarValueChanged(int value)
 
 // ---- Dialogs -----------------------------------------------------------------
 
+QDialog *BusPage::dialogToOpen() { return m_bridge; }
+
 void BusPage::on_toolButton_Expand_clicked()
 {
-    if (m_bridge)
-        UiServices::instance()->execDialog(m_bridge);
+    if (QDialog *dialog = dialogToOpen())
+        UiServices::instance()->execDialog(dialog);
 }
 
 void BusPage::ExpanderAbsent()

@@ -24,7 +24,7 @@ void BusPage::setSynchronized(int type, int item, int sub, int, int, int, int)
             continue;
         if (row.action == EchoAction::EqBand)
             bandEchoSeen(item);
-        if (item - Store::firstAuxItem() == m_busIndex)
+        if (item - firstItem() == m_busIndex)
             applyEcho(row.action, sub);
         break;
     }
@@ -80,7 +80,7 @@ void BusPage::applyEcho(EchoAction action, int sub)
         if (c.editSlider[EditDelayLeft])
             c.editSlider[EditDelayLeft]->setValue(word(OutputWord::DelayLeft));
         for (Edit e : {EditDelayRight, EditDelayLeft}) {
-            const QString text = delayText(word(e == EditDelayLeft ? OutputWord::DelayLeft : OutputWord::DelayRight));
+            const QString text = editText(e, word(e == EditDelayLeft ? OutputWord::DelayLeft : OutputWord::DelayRight));
             if (c.editLabel[e] && !text.isNull())
                 c.editLabel[e]->setText(text);
         }
@@ -111,6 +111,9 @@ void BusPage::applyEcho(EchoAction action, int sub)
     case EchoAction::Curve:
         if (sub == MsgByte::BulkFxMode)
             RefreshCurve();
+        break;
+    case EchoAction::Pfl:
+        showPfl();
         break;
     }
 }

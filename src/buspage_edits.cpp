@@ -44,11 +44,18 @@ constexpr int MinGainIndex = 0;
 constexpr int MaxGainIndex = 240;
 }  // namespace
 
+QString BusPage::editText(Edit edit, int value) const
+{
+    if (m_profile.delayText && (edit == EditDelayLeft || edit == EditDelayRight))
+        return m_profile.delayText(value);
+    return editRules[edit].text(value);
+}
+
 void BusPage::showEditValue(Edit edit)
 {
     const EditRule &rule = editRules[edit];
     const int v = word(rule.word);
-    const QString text = rule.text(v);
+    const QString text = editText(edit, v);
     // A null text (delay of an unknown console generation) keeps the label.
     if (c.editLabel[edit] && !text.isNull())
         c.editLabel[edit]->setText(text);
@@ -63,12 +70,12 @@ void BusPage::editValue(Edit edit, int value)
         return;
     if (spec.needsFocus && !(c.editSlider[edit] && c.editSlider[edit]->hasFocus()))
         return;
-    OutputRecord *rec = record();
+    OutputRecord *rec = editRecord();
     if (!rec)
         return;
     const EditRule &rule = editRules[edit];
     (*rec)[rule.word] = value;
-    const QString text = rule.text(value);
+    const QString text = editText(edit, value);
     if (c.editLabel[edit] && !text.isNull())
         c.editLabel[edit]->setText(text);
     // With an unknown console generation the codec builds no delay message.
@@ -80,7 +87,7 @@ void BusPage::editValue(Edit edit, int value)
 void BusPage::allButtonSlot_SW(int num)
 {
     // Clicks only (the group never sees a refresh); no bus, no record to toggle.
-    OutputRecord *rec = record();
+    OutputRecord *rec = editRecord();
     if (!rec)
         return;
     if (const SwitchSpec *spec = switchSpec(num)) {
@@ -94,19 +101,19 @@ void BusPage::allButtonSlot_SW(int num)
 
 void BusPage::all_Slider_DB_slot(int band)
 {
-    if (!m_ready || !record() || !BandGainSlider(band))
+    if (!m_ready || !editRecord() || !BandGainSlider(band))
         return;
-    (*record())[OutputWord::EqGain + band] = std::clamp(BandGainSlider(band)->value(), MinGainIndex, MaxGainIndex);
+    (*editRecord())[OutputWord::EqGain + band] = std::clamp(BandGainSlider(band)->value(), MinGainIndex, MaxGainIndex);
     CommitBandGain(band, true);
 }
 
 void BusPage::all_LineEdit_DB_slot(int band)
 {
     QLineEdit *edit = BandGainEdit(band);
-    if (!m_ready || !record() || !edit)
+    if (!m_ready || !editRecord() || !edit)
         return;
     const float db = std::clamp(edit->text().toFloat(), -12.0f, 12.0f);
-    (*record())[OutputWord::EqGain + band] = std::clamp(AllData::dbToGainIndex(db), MinGainIndex, MaxGainIndex);
+    (*editRecord())[OutputWord::EqGain + band] = std::clamp(AllData::dbToGainIndex(db), MinGainIndex, MaxGainIndex);
     CommitBandGain(band, true);
     edit->clearFocus();
 }
@@ -114,11 +121,11 @@ void BusPage::all_LineEdit_DB_slot(int band)
 void BusPage::all_LineEdit_Freq_slot(int band)
 {
     QLineEdit *edit = BandFreqEdit(band);
-    if (!m_ready || !record() || !edit)
+    if (!m_ready || !editRecord() || !edit)
         return;
     const float typed = edit->text().toFloat();
     const int hz = typed > 20000.0f ? 20000 : (typed < 20.0f ? 20 : int(typed));
-    (*record())[OutputWord::EqFreq + band] = hz;
+    (*editRecord())[OutputWord::EqFreq + band] = hz;
     CommitBandFreq(band, hz, true);
     edit->clearFocus();
 }
@@ -126,10 +133,10 @@ void BusPage::all_LineEdit_Freq_slot(int band)
 void BusPage::all_DoubleSpinBox_Q_slot(int band)
 {
     DDoubleSpinBox *box = BandQSpinBox(band);
-    if (!m_ready || !record() || !box)
+    if (!m_ready || !editRecord() || !box)
         return;
     const float q = float(box->value());
-    (*record())[OutputWord::EqQ + band] = AllData::qToIndex(double(q));
+    (*editRecord())[OutputWord::EqQ + band] = AllData::qToIndex(double(q));
     CommitBandQ(band, q, true);
     if (box->isEnterPressed())
         box->clearFocus();
@@ -176,9 +183,9 @@ void BusPage::CommitBandQ(int band, float q, bool updateChart)
 
 void BusPage::cutTypeChosen(int which, int index)
 {
-    if (!m_ready || !record() || index < CutBypass || index > CutLinkwitz24)
+    if (!m_ready || !editRecord() || index < CutBypass || index > CutLinkwitz24)
         return;
-    (*record())[which == 0 ? OutputWord::LowCutType : OutputWord::HighCutType] = index;
+    (*editRecord())[which == 0 ? OutputWord::LowCutType : OutputWord::HighCutType] = index;
     if (which == 0)
         chart->setLowCutType(index);
     else
@@ -188,7 +195,7 @@ void BusPage::cutTypeChosen(int which, int index)
 
 void BusPage::cutSliderMoved(int which, int position)
 {
-    if (!m_ready || !record())
+    if (!m_ready || !editRecord())
         return;
     const int handle = which == 0 ? EqLowCutHandle : EqHighCutHandle;
     if (Chartview::selectedBand() != handle)
@@ -196,7 +203,7 @@ void BusPage::cutSliderMoved(int which, int position)
     const int hz = chart->setCutFilterSliderPos(which, position);
     if (c.cutLabel[which])
         c.cutLabel[which]->setText(QString::number(hz) + QStringLiteral("Hz"));
-    (*record())[which == 0 ? OutputWord::LowCutFreq : OutputWord::HighCutFreq] = hz;
+    (*editRecord())[which == 0 ? OutputWord::LowCutFreq : OutputWord::HighCutFreq] = hz;
     send(which == 0 ? BuildCode::LowCutFreq : BuildCode::HighCutFreq, -1);
 }
 
@@ -210,7 +217,7 @@ void BusPage::FocusBand(int band)
 
 void BusPage::OnCurveChanged(GEQ_Param param)
 {
-    OutputRecord *rec = record();
+    OutputRecord *rec = editRecord();
     if (!rec)
         return;
     m_ready = false;  // the widgets moved below send nothing of their own

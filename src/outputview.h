@@ -7,6 +7,11 @@
 // section tabs, the echo table and the texts a language change re-sets.
 // A page builds its form on itself, then calls setupPage().
 //
+// A unit output profile (BusKind::UnitOutput) points the same page at an
+// expander unit's output table: its items are the unit's outputs, and its
+// edits store and send only while unitMode names the page's unit, since the
+// frame builder addresses the unit that unitMode names.
+//
 // The page's ready flag is clear while it fills its own widgets (loading,
 // curve rebuild, chart edits, echoes, tab scrolling), so what it shows is
 // never sent back. Until a bus is loaded (busIndex -1) the edit slots, the
@@ -27,6 +32,7 @@ class DSlider;
 class QAbstractButton;
 class QAbstractSlider;
 class QButtonGroup;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,7 +46,7 @@ struct OutputRecord;
 class BusPage : public QWidget {
     Q_OBJECT
 public:
-    enum class BusKind { Aux, Main };
+    enum class BusKind { Aux, Main, UnitOutput };
 
     // Slider edits that store one word, show it in one read-out and send.
     enum Edit : int {
@@ -64,7 +70,7 @@ public:
         bool needsReady;
     };
 
-    enum class SwitchLook { Route, EqSwitch, DynamicsSwitch, Phase };
+    enum class SwitchLook { Route, EqSwitch, DynamicsSwitch, Phase, OnOff };
     struct SwitchSpec {
         int id;
         const char *button;
@@ -89,7 +95,8 @@ public:
         Route,
         FreqShift,
         Phase,
-        Curve
+        Curve,
+        Pfl  // the page's PFL look (showPfl)
     };
     struct EchoRow {
         int type;
@@ -118,6 +125,10 @@ public:
         QVector<TextEntry> texts;
         bool ownedPopupLists = false;  // the combos' lists are created with the page as parent
         bool expandHiddenAtStart = false;
+        int unit = 0;  // UnitOutput: 1 unit A, 2 unit B
+        // Read-out of the delay rows; nullptr: delayText by console generation.
+        QString (*delayText)(int) = nullptr;
+        bool bridgeDialog = true;  // false: the page brings its own send dialog (dialogToOpen)
     };
 
     ~BusPage() override;
@@ -136,6 +147,8 @@ public:
     int busIndex() const { return m_busIndex; }
     // Item number of the loaded bus, -1 before the first load.
     int shownItem() const;
+    // Item number of the page's first bus (busIndex 0).
+    int firstItem() const;
     int bandCount() const { return m_profile.bands; }
     bool isReady() const { return m_ready; }
     Bridge *bridge() const { return m_bridge; }
@@ -194,6 +207,12 @@ protected:
     // A band echo, before the bus comparison.
     virtual void bandEchoSeen(int) {}
     virtual void UpdateDelayLabels() {}
+    // The PFL look of a page that has one (load and PFL echo).
+    virtual void showPfl() {}
+    // End of RetranslateLabels: the page's own run-time texts.
+    virtual void retranslatePage() {}
+    // The dialog the expand button opens; null opens nothing.
+    virtual QDialog *dialogToOpen();
 
     // ---- Display --------------------------------------------------------------
     void ShowBandGain(int band, float db);
@@ -218,6 +237,10 @@ protected:
     // ---- Helpers --------------------------------------------------------------
     // Record of the loaded bus, or nullptr before the first load.
     OutputRecord *record() const;
+    // The record an edit may write: record(), but nullptr on a unit page
+    // while unitMode names another unit (nothing is stored or sent then).
+    OutputRecord *editRecord() const;
+    QString editText(Edit edit, int value) const;
     int word(int w) const;
     bool validBand(int band) const { return band >= 0 && band < m_profile.bands; }
     // Builds the frame for the loaded bus and emits it; an empty build

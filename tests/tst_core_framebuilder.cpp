@@ -274,7 +274,10 @@ private slots:
             b.output[0][OutputWord::EqFreq + 10] = 6;
             b.output[2][OutputWord::EqGain] = 7;
         };
-        row("K24 unit 19 band is the feedback row", K24, unitBands, 2, 4, 19, 0, -1, "e2020913000102" "0003");
+        row("K24 unit 19 band 11 is output 1", K24, unitBands, 2, 4, 19, 10, -1, "e20209130a04050006");
+        row("K24 unit 19 band 1 is output 1, not the feedback row", K24, unitBands, 2, 4, 19, 0, -1,
+            "e2020913000000" "0000");
+        row("K24 unit 20 band 7 is output 2", K24, unitBands, 2, 4, 20, 6, -1, "e2020914060000" "0000");
         row("K24 unit 21 band is output 3", K24, unitBands, 2, 4, 21, 0, -1, "e2020915000700" "0000");
         row("K32 unit 21 band 11", K32, unitBands, 2, 4, 21, 10, -1, "e20209150a04050006");
         row("K32 unit output band 12", K32, unitBands, 2, 4, 21, 11, -1, "");

@@ -9,6 +9,7 @@
 #include "slaveA_mainview.h"
 #include "slaveB_mainview.h"
 #include "slaveleastpage.h"
+#include "slaveoutputview.h"
 #include "storefixture.h"
 #include "vumeter2.h"
 #define SLAVEMAINVIEW_FORM_HEADER "ui_slavemainview.h"
@@ -43,6 +44,25 @@ public slots:
     void on_toolButton_PFL_Output_clicked() { calls << "outPfl"; }
     void on_horizontalSlider_Output_valueChanged(int v) { calls << QStringLiteral("outFader %1").arg(v); }
 };
+
+// The unit and title of a detail page: a least page, or the output page.
+int pageUnit(QWidget *page)
+{
+    if (auto *least = qobject_cast<SlaveLeastPage *>(page))
+        return least->unit();
+    if (auto *output = qobject_cast<SlaveOutputViewBase *>(page))
+        return output->unit();
+    return -1;
+}
+
+QString pageTitle(QWidget *page)
+{
+    if (auto *least = qobject_cast<SlaveLeastPage *>(page))
+        return least->title();
+    if (auto *output = qobject_cast<SlaveOutputViewBase *>(page))
+        return output->title();
+    return QString();
+}
 
 class TestSlaveMainViewForm : public QObject {
     Q_OBJECT
@@ -213,7 +233,7 @@ private slots:
         QCOMPARE(stack->count(), 4);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(QString(stack->widget(i)->metaObject()->className()), QString(classes[unit - 1][i]));
-            QCOMPARE(static_cast<SlaveLeastPage *>(stack->widget(i))->unit(), unit);
+            QCOMPARE(pageUnit(stack->widget(i)), unit);
         }
         const struct {
             int item;
@@ -221,7 +241,7 @@ private slots:
         } shown[] = {{4, "（从机）通道5"}, {16, "（从机）数字通道"}, {18, "（从机）效果通道2"}, {25, "（从机）输出5/6"}};
         for (const auto &s : shown) {
             view->SelectItem(s.item);
-            QCOMPARE(static_cast<SlaveLeastPage *>(view->currentPage())->title(), QString::fromUtf8(s.title));
+            QCOMPARE(pageTitle(view->currentPage()), QString::fromUtf8(s.title));
         }
 
         const QString dir = qEnvironmentVariable("VANTREL_SHOT_DIR");

@@ -1,11 +1,228 @@
 #include "slaveoutputview.h"
 
-SlaveOutputViewBase::SlaveOutputViewBase(int unit, Chartview *chart, QWidget *parent)
-    : SlaveLeastPage(Output, unit, chart, parent)
+#include "alldata.h"
+#include "buildcodes.h"
+#include "chartview.h"
+#include "containersheets.h"
+#include "slaveA_send.h"
+#include "slaveB_send.h"
+#include "store.h"
+#include "stylesheets.h"
+#include "uiservices.h"
+
+#define SLAVEOUTPUTVIEW_FORM_HEADER "ui_slaveoutputview.h"
+#include SLAVEOUTPUTVIEW_FORM_HEADER
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QSlider>
+#include <QToolButton>
+
+namespace {
+QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
+
+constexpr int UnitOutputs = 8;
+constexpr int UnitOutputBands = 11;
+// The delay runs 0..100 in 0.3 ms steps on either console generation.
+constexpr int UnitDelayMax = 100;
+
+QString unitDelayText(int value) { return QString::number(double(value) * 0.3, 'f', 1) + QStringLiteral("ms"); }
+}  // namespace
+
+BusPage::Profile SlaveOutputViewBase::unitProfile(int unit)
 {
+    Profile p;
+    p.kind = BusKind::UnitOutput;
+    p.unit = unit;
+    p.bands = UnitOutputBands;
+    p.newerDelayMax = UnitDelayMax;
+    p.delayText = &unitDelayText;
+    // The limiter and delay sliders act only while the user holds them and
+    // the page is ready: neither a load nor an echo moving a held slider sends.
+    p.edits[EditAttack] = {"horizontalSlider_Start_time", "label_Start_time", true, true};
+    p.edits[EditRelease] = {"horizontalSlider_release", "label_release", true, true};
+    p.edits[EditThreshold] = {"horizontalSlider_Limiter", "label_Limiter", true, true};
+    p.edits[EditRatio] = {"horizontalSlider_ratio", "label_ratio", true, true};
+    p.edits[EditOutGain] = {nullptr, nullptr, true, true};
+    p.edits[EditDelayLeft] = {"horizontalSlider_Delay", "label_Delay", true, true};
+    p.edits[EditDelayRight] = {"horizontalSlider_Delay_R", "label_Delay_R", true, true};
+    p.edits[EditFreqShift] = {nullptr, nullptr, true, true};
+    p.edits[EditPan] = {nullptr, nullptr, true, true};
+    p.switches = {
+        {100, "toolButton_eq_sw", OutputWord::EqOn, BuildCode::EqOn, -1, SwitchLook::EqSwitch},
+        {101, "toolButton_comp_sw", OutputWord::LimOn, BuildCode::DynamicsOn, -1, SwitchLook::OnOff},
+        {102, "toolButton_Phase", OutputWord::Phase, BuildCode::Phase, -1, SwitchLook::Phase},
+    };
+    p.echoes = {
+        {ParamId::Pfl, EchoAction::Pfl},
+        {ParamId::LowCutFreq, EchoAction::LowCutFreq},
+        {ParamId::HighCutFreq, EchoAction::HighCutFreq},
+        {ParamId::LowCutType, EchoAction::LowCutType},
+        {ParamId::HighCutType, EchoAction::HighCutType},
+        {ParamId::EqOn, EchoAction::EqOn},
+        {ParamId::EqBand, EchoAction::EqBand},
+        {ParamId::DynamicsOn, EchoAction::DynamicsOn},
+        {ParamId::Dynamics, EchoAction::Dynamics},
+        {ParamId::Delay, EchoAction::DelayBySub},
+        {ParamId::Phase, EchoAction::Phase},
+        {MsgByte::Bulk, EchoAction::Curve},
+    };
+    p.texts = {
+        {"toolButton_Expand", QT_TRANSLATE_NOOP("QLabel", "扩展")},
+        {"toolButton_Copy", QT_TRANSLATE_NOOP("QLabel", "复制")},
+        {"toolButton_ToPFLS_SW", QT_TRANSLATE_NOOP("QLabel", "从机监听")},
+        {"label_T_EQ", QT_TRANSLATE_NOOP("QLabel", "均衡器")},
+        {"label_T_COMP", QT_TRANSLATE_NOOP("QLabel", "压限器")},
+        {"label_T_GAIN", QT_TRANSLATE_NOOP("QLabel", "增益(dB)：")},
+        {"label_T_FREQ", QT_TRANSLATE_NOOP("QLabel", "频率(Hz)：")},
+        {"label_T_Q", QT_TRANSLATE_NOOP("QLabel", "Q：")},
+        {"label_T_ATTACK", QT_TRANSLATE_NOOP("QLabel", "启动时间：")},
+        {"label_T_RATIO", QT_TRANSLATE_NOOP("QLabel", "压缩比率：")},
+        {"label_T_RELEASE", QT_TRANSLATE_NOOP("QLabel", "释放时间：")},
+        {"label_T_LIMIT", QT_TRANSLATE_NOOP("QLabel", "压缩阀值：")},
+        {"label_T_HPF", QT_TRANSLATE_NOOP("QLabel", "高通：")},
+        {"label_T_LPF", QT_TRANSLATE_NOOP("QLabel", "低通：")},
+        {"label_T_DELAY", QT_TRANSLATE_NOOP("QLabel", "延时：")},
+    };
+    p.ownedPopupLists = true;
+    p.expandHiddenAtStart = true;
+    p.bridgeDialog = false;
+    return p;
 }
 
-void SlaveOutputViewBase::ShowOutput(int item) { showItem(item); }
-void SlaveOutputViewBase::RefreshCutLabels() {}
-void SlaveOutputViewBase::ReloadEqCurve() { drawCurve(); }
-void SlaveOutputViewBase::setSynchronized(int, int, int, int, int, int, int) {}
+SlaveOutputViewBase::SlaveOutputViewBase(int unit, Chartview *chart, QWidget *parent)
+    : BusPage(chart, unitProfile(unit), parent), ui(new Ui_SlaveOutputView)
+{
+    ui->setupUi(this);
+    setupPage();
+    BuildCopyMenu();
+    ui->toolButton_Copy->hide();
+    ui->toolButton_ToPFLS_SW->hide();
+    if (unit == 1)
+        m_sendDialog = new SlaveA_Send(this);
+    else
+        m_sendDialog = new SlaveB_Send(this);
+    connect(m_sendDialog, SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
+            SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
+    connect(this, SIGNAL(synchronized(int, int, int)), m_sendDialog, SLOT(setSynchronized(int, int, int)));
+    ui->toolButton_Expand->hide();
+}
+
+SlaveOutputViewBase::~SlaveOutputViewBase() { delete ui; }
+
+QString SlaveOutputViewBase::title() const { return ui->label_title->text(); }
+
+void SlaveOutputViewBase::loadRows(int)
+{
+    markCopyTargets();
+    // The second delay row is loaded but never offered.
+    for (QWidget *w : {static_cast<QWidget *>(ui->label_T_DELAY_R), static_cast<QWidget *>(ui->label_Delay_R),
+                       static_cast<QWidget *>(ui->horizontalSlider_Delay_R)})
+        w->hide();
+    UpdateTitle();
+}
+
+void SlaveOutputViewBase::UpdateTitle()
+{
+    const int n = outputIndex();
+    if (n < 0)
+        return;
+    // K20 runs outputs 3/4, 5/6 and 7/8 as pairs, shown by their second output.
+    static const char *const pairTitles[] = {QT_TRANSLATE_NOOP("QLabel", "（从机）输出3/4"),
+                                             QT_TRANSLATE_NOOP("QLabel", "（从机）输出5/6"),
+                                             QT_TRANSLATE_NOOP("QLabel", "（从机）输出7/8")};
+    QString text;
+    if (modelIndex != Store::K20 || n < 2)
+        text = labelText("（从机）输出%1").arg(n + 1);
+    else if (n % 2 == 1 && n <= 7)
+        text = labelText(pairTitles[(n - 3) / 2]);
+    ui->label_title->setText(text);
+    ui->label_T_DELAY->setText(labelText("延时："));
+}
+
+void SlaveOutputViewBase::BuildCopyMenu()
+{
+    QMenu *old = m_copyMenu;
+    m_copyMenu = new QMenu(this);
+    m_copyActions.clear();
+    for (int n = 1; n <= UnitOutputs; ++n)
+        m_copyActions << m_copyMenu->addAction(labelText("复制到") + labelText("输出") + QString::number(n));
+    ui->toolButton_Copy->setMenu(m_copyMenu);
+    ui->toolButton_Copy->setPopupMode(QToolButton::InstantPopup);
+    connect(m_copyMenu, &QMenu::triggered, this, &SlaveOutputViewBase::CopyMenu_slot);
+    markCopyTargets();
+    if (old)
+        old->deleteLater();
+}
+
+void SlaveOutputViewBase::markCopyTargets()
+{
+    // An output is not copied onto itself.
+    for (int i = 0; i < m_copyActions.size(); ++i)
+        m_copyActions[i]->setEnabled(i != outputIndex());
+}
+
+void SlaveOutputViewBase::SetPflLook(QToolButton *button, int on)
+{
+    if (button)
+        button->setStyleSheet(QLatin1String(on ? ContainerSheet::PflOn : StyleSheet::SwitchOff));
+}
+
+void SlaveOutputViewBase::showPfl()
+{
+    if (record())
+        SetPflLook(ui->toolButton_ToPFLS_SW, word(OutputWord::Pfl));
+}
+
+void SlaveOutputViewBase::retranslatePage()
+{
+    UpdateTitle();
+    BuildCopyMenu();
+    m_sendDialog->RetranslateLabels();
+}
+
+QDialog *SlaveOutputViewBase::dialogToOpen()
+{
+    m_sendDialog->setWindowTitle(labelText("Bridge"));
+    return m_sendDialog;
+}
+
+void SlaveOutputViewBase::on_toolButton_ToPFLS_SW_clicked()
+{
+    OutputRecord *rec = editRecord();
+    if (!isReady() || !rec)
+        return;
+    (*rec)[OutputWord::Pfl] = (*rec)[OutputWord::Pfl] == 0 ? 127 : 0;
+    SetPflLook(ui->toolButton_ToPFLS_SW, (*rec)[OutputWord::Pfl]);
+    send(BuildCode::Pfl, -1);
+}
+
+void SlaveOutputViewBase::CopyMenu_slot(QAction *action)
+{
+    const int target = m_copyActions.indexOf(action);
+    const OutputRecord *source = editRecord();
+    if (target < 0 || !source)
+        return;
+    const BuiltFrame built = AllData::buildFrame(BuildCode::Copy, MsgByte::Copy, unitOutputItem[0] + target, -1);
+    if (built.isEmpty())
+        return;
+    emit CommunicationWrite(built.check, built.frame);
+    // The console copies the selected item, the shown output while the page
+    // is shown; the store copies the shown output, keeping the target's own
+    // mute, PFL and fader.
+    if (Store::isUnitOutputItem(selectedItem)) {
+        OutputRecord *to = Store::unitOutput(unit(), unitOutputItem[0] + target);
+        if (to && to != source) {
+            const int kept[] = {OutputWord::Mute, OutputWord::Pfl, OutputWord::Fader};
+            int keptValue[3];
+            for (int k = 0; k < 3; ++k)
+                keptValue[k] = (*to)[kept[k]];
+            *to = *source;
+            for (int k = 0; k < 3; ++k)
+                (*to)[kept[k]] = keptValue[k];
+        }
+    }
+    UiServices::instance()->about(nullptr, ModelTitle, labelText("复制完成!    "));
+}

@@ -286,6 +286,62 @@ void retranslateDynamics(const DynamicsSection &d, const char *context)
     }
 }
 
+LimiterSection buildLimiter(QWidget *frameLimiter, const char *outer, const char *header, int margin)
+{
+    LimiterSection l;
+    l.outer = new QVBoxLayout(frameLimiter);
+    l.outer->setObjectName(QLatin1String(outer));
+    l.outer->setContentsMargins(margin, margin, margin, margin);
+    l.header = hbox(header);
+    l.title = titleLabel(frameLimiter, "label_T_COMP", QSize(150, 30), QSize(300, 30), "方正兰亭黑简体",
+                         InputSheet::BorderlessLabel);
+    l.header->addWidget(l.title);
+    l.compSwitch = toolButton(frameLimiter, "toolButton_comp_sw", QSize(50, 30), QLatin1String(InputSheet::SmallSwitch));
+    l.header->addWidget(l.compSwitch);
+    l.outer->addLayout(l.header);
+    l.topSpacer = vSpacer(20, 54);
+    l.outer->addItem(l.topSpacer);
+    for (int r = 0; r < RowOutGain; ++r) {
+        FaderRow &row = l.rows[r];
+        row = buildFaderRow(frameLimiter, dynamicsLook, dynamicsRows[r].spec);
+        row.layout->setObjectName(QLatin1String(dynamicsRows[r].layout));
+        row.line->setObjectName(QLatin1String(dynamicsRows[r].line));
+        l.outer->addLayout(row.layout);
+    }
+    return l;
+}
+
+void retranslateLimiter(const LimiterSection &l, const char *context)
+{
+    auto tr = [context](const char *s) { return QCoreApplication::translate(context, s); };
+    l.title->setText(tr("压限器"));
+    l.compSwitch->setText(tr("开"));
+    for (int r = 0; r < RowOutGain; ++r) {
+        l.rows[r].caption->setText(tr(dynamicsRows[r].captionText));
+        l.rows[r].readout->setText(tr("100Hz"));
+    }
+}
+
+SettingRow settingRow(QWidget *parent, const char *layout, const char *line, const char *caption,
+                      const char *readout, const char *slider, int maximum, int value, bool sheetBreak)
+{
+    SettingRow r;
+    r.layout = vbox(layout, 0);
+    r.line = hbox(line, 0);
+    r.caption = InputStrips::label(parent, caption, QSize(), QSize(70, 15), BusSheet::ValueLabel);
+    r.caption->setMinimumHeight(15);
+    r.caption->setAlignment(Qt::AlignCenter);
+    r.readout = InputStrips::label(parent, readout, QSize(50, 15), QSize(2000, 15), BusSheet::ValueLabel);
+    r.readout->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+    r.line->addWidget(r.caption);
+    r.line->addWidget(r.readout);
+    r.layout->addLayout(r.line);
+    r.slider = plainSlider(parent, slider, 0, maximum, value, QSize(200, 20), QSize(300, 20),
+                           BusSheet::fader(sheetBreak));
+    r.layout->addWidget(r.slider);
+    return r;
+}
+
 // ---- Small pieces --------------------------------------------------------------
 
 QSpacerItem *hSpacer(int width, int height)

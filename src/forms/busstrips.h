@@ -40,6 +40,7 @@ struct BandRowSpec {
 extern const BandRun consoleBandRuns[5];
 constexpr BandRowSpec auxBandRow = {consoleBandRuns, 5, 15, false};
 constexpr BandRowSpec mainBandRow = {consoleBandRuns, 5, 31, true};
+constexpr BandRowSpec unitOutputBandRow = {consoleBandRuns, 5, 11, false};
 
 struct BandNames {
     QByteArray frame;
@@ -127,6 +128,33 @@ struct DynamicsSection {
 DynamicsSection buildDynamics(QWidget *frameLimiter, const DynamicsNames &names);
 void retranslateDynamics(const DynamicsSection &section, const char *context);
 
+// Limiter section of a bus page without knee or output gain (the expander
+// output page): title and switch, spacer, the attack, release, threshold
+// and ratio rows of the dynamics section under the given outer layout.
+struct LimiterSection {
+    QVBoxLayout *outer = nullptr;
+    QHBoxLayout *header = nullptr;
+    QLabel *title = nullptr;
+    QToolButton *compSwitch = nullptr;
+    QSpacerItem *topSpacer = nullptr;
+    InputStrips::FaderRow rows[RowOutGain];
+};
+LimiterSection buildLimiter(QWidget *frameLimiter, const char *outer, const char *header, int margin);
+void retranslateLimiter(const LimiterSection &section, const char *context);
+
+// ---- Setting rows ----------------------------------------------------------------
+
+// Caption and read-out above a plain slider (delay and frequency-shift rows).
+struct SettingRow {
+    QVBoxLayout *layout = nullptr;
+    QHBoxLayout *line = nullptr;
+    QLabel *caption = nullptr;
+    QLabel *readout = nullptr;
+    QSlider *slider = nullptr;
+};
+SettingRow settingRow(QWidget *parent, const char *layout, const char *line, const char *caption,
+                      const char *readout, const char *slider, int maximum, int value, bool sheetBreak);
+
 // ---- Small pieces --------------------------------------------------------------
 
 QSpacerItem *hSpacer(int width, int height);
@@ -141,6 +169,10 @@ QFrame *styledFrame(QWidget *parent, const char *name);
 
 }  // namespace BusStrips
 
+// The 11 bands of the expander output page: bands 1..11 of the console forms.
+#define BUS_BAND_STRIPS_1_11(X)                                                                              \
+    X(1, 2, 5, 18) X(2, 3, 6, 19) X(3, 4, 7, 20) X(4, 5, 8, 21) X(5, 6, 9, 27) X(6, 7, 10, 28) X(7, 8, 11, 29) \
+    X(8, 9, 13, 30) X(9, 10, 14, 31) X(10, 11, 15, 32) X(11, 12, 24, 33)
 // Form members of the band strips, by band: (band, frame, layout, label).
 #define BUS_BAND_STRIPS_1_15(X)                                                                              \
     X(1, 2, 5, 18) X(2, 3, 6, 19) X(3, 4, 7, 20) X(4, 5, 8, 21) X(5, 6, 9, 27) X(6, 7, 10, 28) X(7, 8, 11, 29) \

@@ -28,35 +28,6 @@ namespace {
 constexpr char Context[] = "OutputView";
 
 QString tr(const char *source) { return QCoreApplication::translate(Context, source); }
-
-// One row of the setting section: caption and read-out above a plain slider.
-struct SettingRow {
-    QVBoxLayout *layout;
-    QHBoxLayout *line;
-    QLabel *caption;
-    QLabel *readout;
-    QSlider *slider;
-};
-
-SettingRow settingRow(QWidget *parent, const char *layout, const char *line, const char *caption,
-                      const char *readout, const char *slider, int maximum, int value, bool sheetBreak)
-{
-    SettingRow r;
-    r.layout = vbox(layout, 0);
-    r.line = hbox(line, 0);
-    r.caption = InputStrips::label(parent, caption, QSize(), QSize(70, 15), BusSheet::ValueLabel);
-    r.caption->setMinimumHeight(15);
-    r.caption->setAlignment(Qt::AlignCenter);
-    r.readout = InputStrips::label(parent, readout, QSize(50, 15), QSize(2000, 15), BusSheet::ValueLabel);
-    r.readout->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
-    r.line->addWidget(r.caption);
-    r.line->addWidget(r.readout);
-    r.layout->addLayout(r.line);
-    r.slider = plainSlider(parent, slider, 0, maximum, value, QSize(200, 20), QSize(300, 20),
-                           BusSheet::fader(sheetBreak));
-    r.layout->addWidget(r.slider);
-    return r;
-}
 }  // namespace
 
 void Ui_OutputView::setupUi(QWidget *OutputView)

@@ -111,8 +111,10 @@ const ParamCodeSpec kConsole[] = {
 };
 
 // Expander-unit variants: the same parameter numbers and layouts, read from the
-// unit in use. On K24 the feedback class comes before the output class so that
-// items 19 and 20 reach the feedback rows where a code serves both.
+// unit in use. On K24 items 19 and 20 are both outputs 1-2 and feedback units:
+// the EQ band row tests the output class first, since the unit pages send band
+// edits only for outputs and the console's band report for them lands in the
+// output record.
 const ParamCodeSpec kUnit[] = {
     {BuildCode::Mute, ParamId::Mute, NoSub, -1,
      {one(C::UnitInput, word(ChannelWord::Mute)), one(C::UnitFx, word(FxWord::Mute)),
@@ -124,8 +126,8 @@ const ParamCodeSpec kUnit[] = {
      {one(C::UnitInput, word(ChannelWord::Fader)), one(C::UnitFx, word(FxWord::Fader)),
       one(C::UnitOutput, word(OutputWord::Fader))}},
     {BuildCode::EqBand, ParamId::EqBand, SendSub, -1,
-     {channelBand(C::UnitInput), fxBand(C::UnitFx), feedbackBand(C::UnitFeedback),
-      outputBand(C::UnitOutput, UnitOutputBands)}},
+     {channelBand(C::UnitInput), fxBand(C::UnitFx), outputBand(C::UnitOutput, UnitOutputBands),
+      feedbackBand(C::UnitFeedback)}},
     {BuildCode::EqOn, ParamId::EqOn, NoSub, -1,
      {one(C::UnitInput, word(ChannelWord::EqOn)), one(C::UnitFx, word(FxWord::EqOn)),
       one(C::UnitOutput, word(OutputWord::EqOn))}},

@@ -1,0 +1,134 @@
+#pragma once
+// Form of the expander unit's output page "SlaveOutputView": a title between
+// two stacks of rules, a button bar (copy, phase, unit monitor, expand) and a
+// horizontally scrolling strip of the delay, EQ (11 band strips) and limiter
+// sections. The EQ header, captions, band strips, limiter rows and delay rows
+// come from the bus builders (busstrips.h).
+
+#include "busstrips.h"
+
+class DComboBox;
+class DDoubleSpinBox;
+class DSlider;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QSlider;
+class QSpacerItem;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+class Ui_SlaveOutputView {
+public:
+    QVBoxLayout *verticalLayout_3;
+    // Title row
+    QHBoxLayout *horizontalLayout;
+    QVBoxLayout *verticalLayout;
+    QFrame *line_3;
+    QFrame *line_4;
+    QFrame *line_5;
+    QLabel *label_title;
+    QVBoxLayout *verticalLayout_2;
+    QFrame *line_6;
+    QFrame *line_7;
+    QFrame *line_8;
+    // Button bar
+    QFrame *frame;
+    QHBoxLayout *horizontalLayout_2;
+    QToolButton *toolButton_Copy;
+    QToolButton *toolButton_Phase;
+    QSpacerItem *horizontalSpacer;
+    QToolButton *toolButton_ToPFLS_SW;
+    QToolButton *toolButton_Expand;
+    // Scrolled strip
+    QScrollArea *scrollArea;
+    QWidget *scrollAreaWidgetContents;
+    QHBoxLayout *horizontalLayout_24;
+    // Delay section
+    QFrame *frame_CH;
+    QVBoxLayout *verticalLayout_33;
+    QSpacerItem *verticalSpacer;
+    QVBoxLayout *verticalLayout_34;
+    QHBoxLayout *horizontalLayout_30;
+    QLabel *label_T_DELAY_R;
+    QLabel *label_Delay_R;
+    QSlider *horizontalSlider_Delay_R;
+    QVBoxLayout *verticalLayout_30;
+    QHBoxLayout *horizontalLayout_28;
+    QLabel *label_T_DELAY;
+    QLabel *label_Delay;
+    QSlider *horizontalSlider_Delay;
+    // EQ section
+    QFrame *frame_EQ;
+    QHBoxLayout *horizontalLayout_5;
+    QVBoxLayout *verticalLayout_18;
+    QHBoxLayout *horizontalLayout_4;
+    QLabel *label_T_EQ;
+    QToolButton *toolButton_eq_sw;
+    QSpacerItem *verticalSpacer_2;
+    QVBoxLayout *verticalLayout_16;
+    QHBoxLayout *horizontalLayout_21;
+    QLabel *label_T_HPF;
+    QLabel *label_LCut;
+    DComboBox *comboBox_L;
+    DSlider *horizontalSlider_LCut;
+    QVBoxLayout *verticalLayout_17;
+    QHBoxLayout *horizontalLayout_22;
+    QLabel *label_T_LPF;
+    QLabel *label_HCut;
+    DComboBox *comboBox_H;
+    DSlider *horizontalSlider_HCut;
+    QSpacerItem *horizontalSpacer_2;
+    QVBoxLayout *verticalLayout_12;
+    QSpacerItem *verticalSpacer_3;
+    QLabel *label_T_GAIN;
+    QLabel *label_T_FREQ;
+    QLabel *label_T_Q;
+    BUS_BAND_STRIPS_1_11(BUS_BAND_MEMBERS)
+    // Limiter section
+    QFrame *frame_limiter;
+    QVBoxLayout *verticalLayout_23;
+    QHBoxLayout *horizontalLayout_26;
+    QLabel *label_T_COMP;
+    QToolButton *toolButton_comp_sw;
+    QSpacerItem *verticalSpacer_4;
+    QVBoxLayout *verticalLayout_19;
+    QHBoxLayout *horizontalLayout_13;
+    QLabel *label_T_ATTACK;
+    QLabel *label_Start_time;
+    DSlider *horizontalSlider_Start_time;
+    QVBoxLayout *verticalLayout_20;
+    QHBoxLayout *horizontalLayout_14;
+    QLabel *label_T_RELEASE;
+    QLabel *label_release;
+    DSlider *horizontalSlider_release;
+    QVBoxLayout *verticalLayout_21;
+    QHBoxLayout *horizontalLayout_15;
+    QLabel *label_T_LIMIT;
+    QLabel *label_Limiter;
+    DSlider *horizontalSlider_Limiter;
+    QVBoxLayout *verticalLayout_22;
+    QHBoxLayout *horizontalLayout_16;
+    QLabel *label_T_RATIO;
+    QLabel *label_ratio;
+    DSlider *horizontalSlider_ratio;
+
+    // Builder results kept for retranslateUi.
+    BusStrips::EqHeader eqHeader;
+    BusStrips::CaptionColumn captions;
+    QVector<BusStrips::BandStrip> bands;
+    BusStrips::LimiterSection limiter;
+
+    void setupUi(QWidget *SlaveOutputView);
+    void retranslateUi(QWidget *SlaveOutputView);
+
+private:
+    void setupTitleRow(QWidget *page);
+    void setupButtonBar(QWidget *page);
+    void setupDelaySection();
+    void setupEqSection();
+    void setupLimiterSection();
+};
