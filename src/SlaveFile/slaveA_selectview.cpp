@@ -1,6 +1,3 @@
 #include "slaveA_selectview.h"
 
-SlaveAselectview::SlaveAselectview(QWidget *parent) : SlaveSelectViewBase(1, parent)
-{
-    setObjectName(QStringLiteral("SlaveAselectview"));
-}
+SlaveAselectview::SlaveAselectview(QWidget *parent) : SlaveSelectViewBase(1, parent) {}

@@ -1,6 +1,3 @@
 #include "slaveB_selectview.h"
 
-SlaveBselectview::SlaveBselectview(QWidget *parent) : SlaveSelectViewBase(2, parent)
-{
-    setObjectName(QStringLiteral("SlaveBselectview"));
-}
+SlaveBselectview::SlaveBselectview(QWidget *parent) : SlaveSelectViewBase(2, parent) {}

@@ -1,6 +1,7 @@
 #include "selectstrips.h"
 
 #include "dslider.h"
+#include "containerstrips.h"
 #include "selectsheets.h"
 #include "vumeter2.h"
 
@@ -223,7 +224,7 @@ InputStrip buildInputStrip(QWidget *parent, StripKind kind, const InputStripName
         s.placeholder = newLabel(s.frame, n.placeholder, placeholderMin, placeholderMax, sheet(SelectSheet::Placeholder));
         s.layout->addWidget(s.placeholder);
     }
-    if (withPan) {
+    if (withPan && look.pan) {
         s.panLayout = vbox(n.panLayout, 0);
         const bool widePan = kind == StripKind::Stereo;
         const bool wideLabel = widePan || (mono && look.widePanLabel);
@@ -235,7 +236,7 @@ InputStrip buildInputStrip(QWidget *parent, StripKind kind, const InputStripName
                         : panSlider(s.frame, n.pan, ReadoutSize, ReadoutSize, look.panValue);
         s.panLayout->addWidget(s.pan);
         s.layout->addLayout(s.panLayout);
-    } else {
+    } else if (!withPan && !n.placeholderLayout.isEmpty()) {
         s.placeholderLayout = vbox(n.placeholderLayout, 0);
         s.placeholderUpper = newLabel(s.frame, n.placeholderUpper, QSize(20, 20), QSize(2000, 20),
                                       sheet(SelectSheet::Placeholder));
@@ -246,18 +247,33 @@ InputStrip buildInputStrip(QWidget *parent, StripKind kind, const InputStripName
         s.placeholderLower->setAlignment(Qt::AlignCenter);
         s.placeholderLayout->addWidget(s.placeholderLower);
         s.layout->addLayout(s.placeholderLayout);
+    }
+    if (!withPan) {
         s.placeholder = newLabel(s.frame, n.placeholder, placeholderMin, placeholderMax, sheet(SelectSheet::Placeholder));
         s.layout->addWidget(s.placeholder);
     }
 
     // Send frame: the L/R pair, or empty and transparent.
     s.sendFrame = panel(s.frame, n.sendFrame, withPan ? SelectSheet::SendFrame : SelectSheet::SendFrameClear);
-    fix(s.sendFrame, QSize(59, 28));
+    fix(s.sendFrame, QSize(59, look.sendFrameHeight));
     s.sendLayout = new QVBoxLayout(s.sendFrame);
     s.sendLayout->setSpacing(1);
     s.sendLayout->setObjectName(n.sendLayout);
     s.sendLayout->setContentsMargins(1, 1, 1, 1);
-    if (withPan) {
+    if (withPan && !n.sends[0].isEmpty()) {
+        for (int r = 0; r < 4; ++r) {
+            s.sendRows[r] = new QHBoxLayout();
+            s.sendRows[r]->setSpacing(1);
+            s.sendRows[r]->setObjectName(n.sendRows[r]);
+            if (mono)
+                s.sendRows[r]->setContentsMargins(-1, -1, -1, 0);
+            for (int b = 2 * r; b < 2 * r + 2; ++b) {
+                s.sends[b] = sendButton(s.sendFrame, n.sends[b], SelectSheet::SendButton);
+                s.sendRows[r]->addWidget(s.sends[b]);
+            }
+            s.sendLayout->addLayout(s.sendRows[r]);
+        }
+    } else if (withPan) {
         s.sendRow = new QHBoxLayout();
         s.sendRow->setSpacing(1);
         s.sendRow->setObjectName(n.sendRow);
@@ -277,7 +293,7 @@ InputStrip buildInputStrip(QWidget *parent, StripKind kind, const InputStripName
     if (mono) {
         if (look.faderGridSpacing >= 0)
             s.faderGrid->setSpacing(look.faderGridSpacing);
-        s.fader = fader(s.frame, n.fader, 140, true, look.faderValue);
+        s.fader = fader(s.frame, n.fader, 140, look.fixedFaderPolicy, look.faderValue);
         s.faderGrid->addWidget(s.fader, 0, 0, 1, 1);
         s.left = buildMeterHolder(s.frame, n.left, stripBackdrop());
         s.faderGrid->addWidget(s.left.holder, 0, 1, 1, 1);
@@ -297,13 +313,20 @@ InputStrip buildInputStrip(QWidget *parent, StripKind kind, const InputStripName
         s.faderGrid->addWidget(s.left.holder, 0, 1, 1, 1);
     } else {
         s.faderGrid->setSpacing(0);
-        s.faderGrid->setContentsMargins(-1, -1, 0, -1);
+        if (look.faderGridRightMargin)
+            s.faderGrid->setContentsMargins(-1, -1, 0, -1);
         s.fader = fader(s.frame, n.fader, 140, false, look.faderValue);
         s.faderGrid->addWidget(s.fader, 0, 0, 1, 1);
+        if (look.rightMeterFirst) {
+            s.right = buildMeterHolder(s.frame, n.right, stripBackdrop());
+            s.faderGrid->addWidget(s.right.holder, 0, 2, 1, 1);
+        }
         s.left = buildMeterHolder(s.frame, n.left, stripBackdrop());
         s.faderGrid->addWidget(s.left.holder, 0, 1, 1, 1);
-        s.right = buildMeterHolder(s.frame, n.right, stripBackdrop());
-        s.faderGrid->addWidget(s.right.holder, 0, 2, 1, 1);
+        if (!look.rightMeterFirst) {
+            s.right = buildMeterHolder(s.frame, n.right, stripBackdrop());
+            s.faderGrid->addWidget(s.right.holder, 0, 2, 1, 1);
+        }
     }
     s.layout->addLayout(s.faderGrid);
     return s;
@@ -366,7 +389,7 @@ OutputStrip buildOutputStrip(const OutputStripNames &n, const OutputStripLook &l
     s.pageLayout->setObjectName(n.pageLayout);
     s.pageLayout->setContentsMargins(0, 0, 0, 0);
     s.frame = panel(s.page, n.frame, SelectSheet::OutputFrame);
-    s.frame->setMinimumSize(QSize(StripWidth, 380));
+    s.frame->setMinimumSize(QSize(StripWidth, look.minHeight));
     s.frame->setMaximumSize(QSize(StripWidth, NoLimit));
     s.layout = new QVBoxLayout(s.frame);
     s.layout->setSpacing(8);
@@ -390,7 +413,7 @@ OutputStrip buildOutputStrip(const OutputStripNames &n, const OutputStripLook &l
         s.pan = panSlider(s.frame, n.pan, ReadoutSize, ReadoutSize, 50);
         s.panLayout->addWidget(s.pan);
         s.layout->addLayout(s.panLayout);
-    } else {
+    } else if (!n.sendFrame.isEmpty()) {
         s.sendFrame = panel(s.frame, n.sendFrame, SelectSheet::SendFrame);
         fix(s.sendFrame, QSize(59, 26));
         s.sendLayout = new QHBoxLayout(s.sendFrame);
@@ -567,24 +590,7 @@ LevelBars buildLevelBars(QWidget *parent, const QString &frameName, const QStrin
 
 void setBarLevel(const LevelBar &bar, int level)
 {
-    // The segment that holds the level shows it; those below it are full,
-    // those above it empty.
-    constexpr int GreenTop = 90, YellowTop = 120, RedTop = 127;
-    if (level < 0)
-        return;
-    if (level <= GreenTop) {
-        bar.yellow->setValue(GreenTop);
-        bar.red->setValue(YellowTop);
-        bar.green->setValue(level);
-    } else if (level <= YellowTop) {
-        bar.green->setValue(GreenTop);
-        bar.red->setValue(YellowTop);
-        bar.yellow->setValue(level);
-    } else if (level <= RedTop) {
-        bar.green->setValue(GreenTop);
-        bar.yellow->setValue(YellowTop);
-        bar.red->setValue(level);
-    }
+    ContainerForm::setLedLevel(bar.green, bar.yellow, bar.red, level);
 }
 
 }  // namespace SelectStrips

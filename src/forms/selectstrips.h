@@ -76,6 +76,9 @@ struct InputStripNames {
     QString placeholderLayout, placeholderUpper, placeholderLower;  // FxReturn, Dca
     QString panLayout, panLabel, pan;                                // Mono, Stereo, Digital
     QString sendFrame, sendLayout, sendRow, sendL, sendR;            // send row only where there are buttons
+    // Expander strips: rows of two send buttons in place of the L/R pair.
+    QString sendRows[4];
+    QString sends[8];
     QString level, faderGrid, fader;
     MeterHolderNames left, right;
     QString rightFiller;  // Dca
@@ -91,6 +94,12 @@ struct InputStripLook {
     bool widePanLabel = false;           // Mono: 20..2000 wide instead of fixed 60
     int faderGridSpacing = -1;           // Mono: -1 leaves Qt's default
     int faderColumnStretch[2] = {0, 0};  // Mono: fader and meter columns
+    // Expander strips differ from the console's in these.
+    bool pan = true;                     // Mono, Stereo, Digital: false leaves the pan out
+    int sendFrameHeight = 28;            // 101 holds four rows of send buttons
+    bool fixedFaderPolicy = true;        // Mono: the fader's width policy is Fixed
+    bool rightMeterFirst = false;        // two meters: the right holder is made first (still column 2)
+    bool faderGridRightMargin = true;    // two meters: no margin right of the meters
 };
 
 struct InputStrip {
@@ -114,6 +123,8 @@ struct InputStrip {
     QHBoxLayout *sendRow = nullptr;
     QToolButton *sendL = nullptr;
     QToolButton *sendR = nullptr;
+    QHBoxLayout *sendRows[4] = {};
+    QToolButton *sends[8] = {};
     QLabel *level = nullptr;
     QGridLayout *faderGrid = nullptr;
     DSlider *fader = nullptr;
@@ -156,7 +167,7 @@ enum class FaderCells { FaderLeft, FaderLeftRight, RightLeftFader, LeftRightFade
 
 struct OutputStripNames {
     QString page, pageLayout, frame, layout, title, enter, mute, pfl;
-    QString sendFrame, sendLayout, sendL, sendR;  // strips without pan
+    QString sendFrame, sendLayout, sendL, sendR;  // strips without pan; no send frame without a name
     QString panLayout, panLabel, pan;             // the strip with pan
     QString level, faderGrid, fader;
     MeterHolderNames left, right;                 // right.holder empty: no right meter
@@ -168,6 +179,7 @@ struct OutputStripLook {
     int gridSpacing = -1;           // -1: not set
     bool gridMargins = false;       // set gridMargin (-1 keeps a side at its default)
     QMargins gridMargin;
+    int minHeight = 380;            // of the strip frame
 };
 
 struct OutputStrip {
