@@ -8,11 +8,14 @@
 #include "dslider.h"
 #include "slaveA_mainview.h"
 #include "slaveB_mainview.h"
+#include "slaveeff_view.h"
 #include "slaveleastpage.h"
 #include "storefixture.h"
 #include "vumeter2.h"
 #define SLAVEMAINVIEW_FORM_HEADER "ui_slavemainview.h"
 #include SLAVEMAINVIEW_FORM_HEADER
+#define SLAVE_EFF_VIEW_FORM_HEADER "ui_slaveeff_view.h"
+#include SLAVE_EFF_VIEW_FORM_HEADER
 
 #include <QDir>
 #include <QFrame>
@@ -25,6 +28,22 @@
 #include <memory>
 
 // Carries the container's slot names; each records that it ran.
+namespace {
+// The unit and title of a detail page, whether still a placeholder or the real page.
+int pageUnit(QWidget *page)
+{
+    if (auto *effects = qobject_cast<SlaveEffViewBase *>(page))
+        return effects->unit();
+    return static_cast<SlaveLeastPage *>(page)->unit();
+}
+QString pageTitle(QWidget *page)
+{
+    if (auto *effects = qobject_cast<SlaveEffViewBase *>(page))
+        return effects->form()->label_title->text();
+    return static_cast<SlaveLeastPage *>(page)->title();
+}
+}  // namespace
+
 class SlotProbe : public QWidget {
     Q_OBJECT
 public:
@@ -213,7 +232,7 @@ private slots:
         QCOMPARE(stack->count(), 4);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(QString(stack->widget(i)->metaObject()->className()), QString(classes[unit - 1][i]));
-            QCOMPARE(static_cast<SlaveLeastPage *>(stack->widget(i))->unit(), unit);
+            QCOMPARE(pageUnit(stack->widget(i)), unit);
         }
         const struct {
             int item;
@@ -221,7 +240,7 @@ private slots:
         } shown[] = {{4, "（从机）通道5"}, {16, "（从机）数字通道"}, {18, "（从机）效果通道2"}, {25, "（从机）输出5/6"}};
         for (const auto &s : shown) {
             view->SelectItem(s.item);
-            QCOMPARE(static_cast<SlaveLeastPage *>(view->currentPage())->title(), QString::fromUtf8(s.title));
+            QCOMPARE(pageTitle(view->currentPage()), QString::fromUtf8(s.title));
         }
 
         const QString dir = qEnvironmentVariable("VANTREL_SHOT_DIR");
