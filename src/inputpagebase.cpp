@@ -296,11 +296,13 @@ void InputPageBase::setupPage()
     if (m_profile.bridgeDialogs) {
         m_bridgeA = new Bridge_A(this);
         m_bridgeB = new Bridge_B(this);
-        for (QObject *dialog : {static_cast<QObject *>(m_bridgeA), static_cast<QObject *>(m_bridgeB)}) {
-            connect(dialog, SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
-                    SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
-            connect(this, SIGNAL(synchronized(int, int, int)), dialog, SLOT(setSynchronized(int, int, int)));
-        }
+    }
+    for (QObject *dialog : {static_cast<QObject *>(m_bridgeA), static_cast<QObject *>(m_bridgeB)}) {
+        if (!dialog)
+            continue;
+        connect(dialog, SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
+                SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
+        connect(this, SIGNAL(synchronized(int, int, int)), dialog, SLOT(setSynchronized(int, int, int)));
     }
 
     if (c.scrollArea)

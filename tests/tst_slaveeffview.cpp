@@ -234,7 +234,7 @@ void TestSlaveEffView::wiring()
     const int wahBefore = r.byte(FxByte::Wah);
     f.w<QToolButton>("toolButton_WahWah_SW")->click();
     QCOMPARE(int(r.byte(FxByte::Wah)), wahBefore ? 0 : 127);
-    QCOMPARE(uint8_t(f.payloads().last().at(2)), uint8_t(BuildCode::FxBlockOn == 51 ? ParamId::FxBlockOn : 0));
+    QCOMPARE(int(uint8_t(f.payloads().last().at(2))), int(ParamId::FxBlockOn));
     QCOMPARE(int(f.payloads().last().at(4)), int(FxParams::Wah));
 }
 

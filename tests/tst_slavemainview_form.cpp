@@ -8,12 +8,15 @@
 #include "dslider.h"
 #include "slaveA_mainview.h"
 #include "slaveB_mainview.h"
+#include "slaveeff_view.h"
 #include "slaveleastpage.h"
 #include "slaveoutputview.h"
 #include "storefixture.h"
 #include "vumeter2.h"
 #define SLAVEMAINVIEW_FORM_HEADER "ui_slavemainview.h"
 #include SLAVEMAINVIEW_FORM_HEADER
+#define SLAVE_EFF_VIEW_FORM_HEADER "ui_slaveeff_view.h"
+#include SLAVE_EFF_VIEW_FORM_HEADER
 
 #include <QDir>
 #include <QFrame>
@@ -26,6 +29,22 @@
 #include <memory>
 
 // Carries the container's slot names; each records that it ran.
+namespace {
+// The unit and title of a detail page, whether still a placeholder or the real page.
+int pageUnit(QWidget *page)
+{
+    if (auto *effects = qobject_cast<SlaveEffViewBase *>(page))
+        return effects->unit();
+    return static_cast<SlaveLeastPage *>(page)->unit();
+}
+QString pageTitle(QWidget *page)
+{
+    if (auto *effects = qobject_cast<SlaveEffViewBase *>(page))
+        return effects->form()->label_title->text();
+    return static_cast<SlaveLeastPage *>(page)->title();
+}
+}  // namespace
+
 class SlotProbe : public QWidget {
     Q_OBJECT
 public:
