@@ -491,6 +491,24 @@ private slots:
         QVERIFY(!f.page->copyActions().at(1)->isEnabled());  // still not onto itself
     }
 
+    // A language change before any output re-sets the texts and the menu only.
+    void languageBeforeAnyOutput()
+    {
+        PageFixture f(2);
+        QMenu *first = f.page->copyMenu();
+        f.ui->label_T_DELAY->setText(QString());
+        f.page->RetranslateLabels();
+        QCOMPARE(f.ui->label_title->text(), u("输出"));
+        QCOMPARE(f.ui->label_T_DELAY->text(), u("延时："));
+        QCOMPARE(f.ui->label_T_Q->text(), u("Q："));
+        QVERIFY(f.page->copyMenu() != first);
+        QCOMPARE(f.ui->toolButton_Copy->menu(), f.page->copyMenu());
+        for (QAction *a : f.page->copyActions())
+            QVERIFY(a->isEnabled());
+        QVERIFY(qobject_cast<SlaveB_Send *>(f.page->sendDialog()));
+        QVERIFY(f.frames.isEmpty());
+    }
+
     // ---- Echo slot -------------------------------------------------------------------
 
     void synchronizedTable_data()

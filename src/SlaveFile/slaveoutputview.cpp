@@ -180,7 +180,8 @@ void SlaveOutputViewBase::retranslatePage()
 {
     UpdateTitle();
     BuildCopyMenu();
-    m_sendDialog->RetranslateLabels();
+    if (m_sendDialog)
+        m_sendDialog->RetranslateLabels();
 }
 
 QDialog *SlaveOutputViewBase::dialogToOpen()
