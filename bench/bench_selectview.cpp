@@ -8,11 +8,16 @@
 //   every requested repaint carried out, with every level changing and with
 //   small moves, at 1264 x 653 and 1920 x 1080; the counter core_% is the
 //   share of one core at 20 meter frames a second (the console sends 10);
-// - RefreshAll and one fader report (type 1).
+// - RefreshAll and one fader report (type 1);
+// - an expander unit's overview: building its form, constructing the page
+//   per model until painted, RefreshAll, and UpdateVumeter per meter frame
+//   with every level changing (the model choice to the main window, with
+//   both unit overviews built, is bench_mainwindow's figure).
 //
 //   bench_selectview [--shot=FILE.png] [benchmark options]
 
 #include "K_selectview.h"
+#include "slaveA_selectview.h"
 #include "debuglog.h"
 #include "replydispatcher.h"
 #include "store.h"
@@ -21,6 +26,8 @@
 
 #define SELECTVIEW_FORM_HEADER "ui_selectview.h"
 #include SELECTVIEW_FORM_HEADER
+#define SLAVESELECTVIEW_FORM_HEADER "ui_slaveselectview.h"
+#include SLAVESELECTVIEW_FORM_HEADER
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -224,6 +231,105 @@ void BM_K32FaderReport(benchmark::State &state)
         flush();
     }
 }
+
+// ---- Expander unit overview ------------------------------------------------------
+
+void BM_UnitBuildForm(benchmark::State &state)
+{
+    resetStore(Store::K32);
+    int widgets = 0;
+    for (auto _ : state) {
+        auto page = std::make_unique<QWidget>();
+        Ui_Slaveselectview ui;
+        ui.setupUi(page.get());
+        widgets = widgetCount(*page);
+        state.PauseTiming();
+        page.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["widgets"] = widgets;
+}
+
+// Constructed, refreshed, shown and painted once.
+void BM_UnitPageConstructToPainted(benchmark::State &state)
+{
+    const int model = int(state.range(0));
+    resetStore(model);
+    unitMode = 1;
+    for (auto _ : state) {
+        auto window = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *page = new SlaveAselectview(window.get());
+        layout->addWidget(page);
+        window->resize(1321, 653);
+        page->RefreshAll();
+        window->show();
+        flush();
+        window->repaint();
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetLabel(model == 0 ? "K32" : model == 1 ? "K24" : "K20");
+}
+
+struct UnitDesk {
+    QWidget window;
+    SlaveAselectview *page;
+    explicit UnitDesk(int model)
+    {
+        resetStore(model);
+        unitMode = 1;
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        page = new SlaveAselectview(&window);
+        layout->addWidget(page);
+        window.resize(1321, 653);
+        page->RefreshAll();
+        window.show();
+        flush();
+    }
+};
+
+void BM_UnitRefreshAll(benchmark::State &state)
+{
+    UnitDesk desk(Store::K32);
+    for (auto _ : state)
+        desk.page->RefreshAll();
+}
+
+// Store words changed as a meter frame would, UpdateVumeter, every repaint
+// it asks for carried out.
+void BM_UnitUpdateVumeter(benchmark::State &state)
+{
+    UnitDesk desk(int(state.range(0)));
+    UnitTables &t = *Store::unit(1);
+    int frame = 0;
+    for (auto _ : state) {
+        const int base = (frame++ * 37) % 128;
+        for (int n = 0; n < StoreSize::UnitChannels; ++n) {
+            t.channel[n][ChannelWord::MeterLeft] = (base + 7 * n) % 128;
+            t.channel[n][ChannelWord::MeterRight] = (base + 5 * n) % 128;
+        }
+        for (FxReturnRecord &fx : t.fxReturn) {
+            fx[FxWord::MeterLeft] = base;
+            fx[FxWord::MeterRight] = 127 - base;
+        }
+        for (int k = 0; k < 8; ++k)
+            t.output[k][OutputWord::MeterLeft] = (base + 11 * k) % 128;
+        desk.page->UpdateVumeter();
+        flush();
+    }
+    state.SetLabel(state.range(0) == Store::K20 ? "K20" : "K32");
+}
+
+BENCHMARK(BM_UnitBuildForm)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_UnitPageConstructToPainted)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_UnitRefreshAll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnitUpdateVumeter)->Arg(Store::K32)->Arg(Store::K20)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_BuildForm)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_BuildShowPaintForm)->Unit(benchmark::kMillisecond)->Iterations(10);
