@@ -1,0 +1,291 @@
+// The expander input page's form: the objects the page code and the by-name
+// connections rely on (class, range, start value, steps, text), the order of
+// the filter types, the by-name bindings and the texts in both languages.
+#define SLAVEINPUTVIEW_FORM_HEADER "ui_slaveinputview.h"
+#include SLAVEINPUTVIEW_FORM_HEADER
+
+#include "dcombobox.h"
+#include "ddoublespinbox.h"
+#include "dslider.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+// Page stand-in with a few of the page's slot names: records every call.
+class Probe : public QWidget {
+    Q_OBJECT
+public:
+    QStringList calls;
+public slots:
+    void on_horizontalSlider_DB1_valueChanged(int v) { calls << QStringLiteral("DB1 %1").arg(v); }
+    void on_horizontalSlider_DB5_valueChanged(int v) { calls << QStringLiteral("DB5 %1").arg(v); }
+    void on_lineEdit_EQ_DB3_editingFinished() { calls << QStringLiteral("EQ_DB3"); }
+    void on_lineEdit_EQ_Freq2_editingFinished() { calls << QStringLiteral("EQ_Freq2"); }
+    void on_doubleSpinBox_Q4_editingFinished() { calls << QStringLiteral("Q4"); }
+    void on_comboBox_L_currentIndexChanged(int i) { calls << QStringLiteral("L %1").arg(i); }
+    void on_comboBox_H_currentIndexChanged(int i) { calls << QStringLiteral("H %1").arg(i); }
+    void on_horizontalSlider_LCut_valueChanged(int v) { calls << QStringLiteral("LCut %1").arg(v); }
+    void on_horizontalSlider_Gain_valueChanged(int v) { calls << QStringLiteral("Gain %1").arg(v); }
+    void on_horizontalSlider_Delay_valueChanged(int v) { calls << QStringLiteral("Delay %1").arg(v); }
+    void on_horizontalSlider_ratio_valueChanged(int v) { calls << QStringLiteral("ratio %1").arg(v); }
+    void on_horizontalSlider_Hold_valueChanged(int v) { calls << QStringLiteral("Hold %1").arg(v); }
+    void on_horizontalSlider_EFF4_VOL_SEND_valueChanged(int v) { calls << QStringLiteral("EFF4 %1").arg(v); }
+    void on_horizontalSlider_Pan_valueChanged(int v) { calls << QStringLiteral("Pan %1").arg(v); }
+    void on_toolButton_ExpandA_clicked() { calls << QStringLiteral("ExpandA"); }
+    void on_toolButton_ExpandB_clicked() { calls << QStringLiteral("ExpandB"); }
+    void on_toolButton_ToPFLM_SW_clicked() { calls << QStringLiteral("PFLM"); }
+};
+
+namespace {
+struct Built {
+    std::unique_ptr<Probe> page{new Probe};
+    Ui_SlaveInputView ui;
+    Built() { ui.setupUi(page.get()); }
+    template <class T>
+    T *child(const QString &name) const { return page->findChild<T *>(name); }
+};
+
+int countOf(QWidget *page, const char *className)
+{
+    int n = 0;
+    for (QObject *o : page->findChildren<QObject *>())
+        // Qt's own parts (a spin box's line edit) are not the form's.
+        if (qstrcmp(o->metaObject()->className(), className) == 0 && !o->objectName().startsWith(QLatin1String("qt_")))
+            ++n;
+    return n;
+}
+}  // namespace
+
+class TestSlaveInputViewForm : public QObject {
+    Q_OBJECT
+private slots:
+    void page()
+    {
+        Built b;
+        QCOMPARE(b.page->objectName(), QString("SlaveInputView"));
+        QCOMPARE(b.page->size(), QSize(893, 380));
+        QCOMPARE(b.page->minimumSize(), QSize(690, 380));
+        QCOMPARE(b.page->maximumHeight(), 380);
+        QCOMPARE(b.page->windowTitle(), QString("Form"));
+        QCOMPARE(b.ui.scrollArea->maximumHeight(), 295);
+        QVERIFY(b.ui.scrollArea->widgetResizable());
+        QCOMPARE(b.ui.scrollArea->widget(), b.ui.scrollAreaWidgetContents);
+    }
+
+    // The widgets the page reaches, by class.
+    void census_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<int>("count");
+        QTest::newRow("labels") << "QLabel" << 71;
+        QTest::newRow("tool buttons") << "QToolButton" << 26;
+        QTest::newRow("faders") << "DSlider" << 34;
+        QTest::newRow("line edits") << "QLineEdit" << 10;
+        QTest::newRow("Q boxes") << "DDoubleSpinBox" << 5;
+        QTest::newRow("filter types") << "DComboBox" << 2;
+        QTest::newRow("frames") << "QFrame" << 19;
+    }
+    void census()
+    {
+        QFETCH(QString, className);
+        QFETCH(int, count);
+        Built b;
+        QCOMPARE(countOf(b.page.get(), qPrintable(className)), count);
+    }
+
+    void sliders_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("orientation");
+        auto row = [](const QString &n, int mn, int mx, int v, Qt::Orientation o = Qt::Horizontal) {
+            QTest::newRow(qPrintable(n)) << n << mn << mx << v << int(o);
+        };
+        row("horizontalSlider_Pan", 0, 200, 50);
+        row("horizontalSlider_Gain", 0, 63, 0);
+        row("horizontalSlider_Delay", 0, 100, 0);
+        row("horizontalSlider_LCut", 0, 1000, 0);
+        row("horizontalSlider_HCut", 0, 1000, 0);
+        for (int n = 1; n <= 5; ++n)
+            row(QStringLiteral("horizontalSlider_DB%1").arg(n), 0, 240, 50, Qt::Vertical);
+        for (int n = 1; n <= 4; ++n)
+            row(QStringLiteral("horizontalSlider_EFF%1_VOL_SEND").arg(n), 0, 250, 0);
+        for (const char *s : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C"})
+            row(QStringLiteral("horizontalSlider_AUX%1_VOL_SEND").arg(QLatin1String(s)), 0, 250, 0);
+        row("horizontalSlider_Start_time_Gate", 0, 127, 0);
+        row("horizontalSlider_release_Gate", 0, 127, 0);
+        row("horizontalSlider_Limiter_Gate", 0, 32, 0);
+        row("horizontalSlider_Hold", 0, 127, 0);
+        row("horizontalSlider_Start_time", 0, 127, 0);
+        row("horizontalSlider_release", 0, 127, 0);
+        row("horizontalSlider_Limiter", 0, 56, 0);
+        row("horizontalSlider_ratio", 0, 100, 0);
+    }
+    void sliders()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, value);
+        QFETCH(int, orientation);
+        Built b;
+        auto *s = b.child<DSlider>(name);
+        QVERIFY2(s, qPrintable(name));
+        QCOMPARE(s->minimum(), minimum);
+        QCOMPARE(s->maximum(), maximum);
+        QCOMPARE(s->value(), value);
+        QCOMPARE(int(s->orientation()), orientation);
+        QCOMPARE(s->focusPolicy(), Qt::WheelFocus);
+    }
+
+    // Arrow keys leave the attack faders alone, page keys move them by one.
+    void attackFadersStepOnlyByPage()
+    {
+        Built b;
+        for (DSlider *s : {b.ui.horizontalSlider_Start_time_Gate, b.ui.horizontalSlider_Start_time}) {
+            QCOMPARE(s->singleStep(), 0);
+            QCOMPARE(s->pageStep(), 1);
+        }
+        QCOMPARE(b.ui.horizontalSlider_release->singleStep(), 1);
+        QCOMPARE(b.ui.horizontalSlider_release->pageStep(), 10);
+    }
+
+    void bandFields()
+    {
+        Built b;
+        for (int n = 1; n <= 5; ++n) {
+            auto *gain = b.child<QLineEdit>(QStringLiteral("lineEdit_EQ_DB%1").arg(n));
+            auto *freq = b.child<QLineEdit>(QStringLiteral("lineEdit_EQ_Freq%1").arg(n));
+            auto *q = b.child<DDoubleSpinBox>(QStringLiteral("doubleSpinBox_Q%1").arg(n));
+            QVERIFY(gain && freq && q);
+            QCOMPARE(gain->maxLength(), 5);
+            QVERIFY(gain->text().isEmpty());
+            QVERIFY(freq->text().isEmpty());
+            QCOMPARE(q->decimals(), 1);
+            QCOMPARE(q->minimum(), 0.3);
+            QCOMPARE(q->maximum(), 15.0);
+            QCOMPARE(q->singleStep(), 0.1);
+            QCOMPARE(q->focusPolicy(), Qt::StrongFocus);
+        }
+        QCOMPARE(b.ui.toolButton_ls1->text(), QString("LS"));
+        QCOMPARE(b.ui.toolButton_ls5->text(), QString("HS"));
+        QCOMPARE(b.ui.toolButton_pass1->text(), QString("P"));
+        QVERIFY(!b.child<QToolButton>("toolButton_pass3"));
+    }
+
+    void filterTypes()
+    {
+        Built b;
+        const QStringList types = {"Bypass",     "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB",
+                                   "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"};
+        for (DComboBox *c : {b.ui.comboBox_L, b.ui.comboBox_H}) {
+            QCOMPARE(c->count(), types.size());
+            for (int i = 0; i < types.size(); ++i)
+                QCOMPARE(c->itemText(i), types.at(i));
+            QCOMPARE(c->currentIndex(), 0);
+        }
+    }
+
+    // Every named slot binds, none fires while the form is built.
+    void byNameBindings()
+    {
+        Built b;
+        QVERIFY2(b.page->calls.isEmpty(), qPrintable(b.page->calls.join(", ")));
+        b.ui.horizontalSlider_DB1->setValue(70);
+        b.ui.horizontalSlider_DB5->setValue(10);
+        emit b.ui.lineEdit_EQ_DB3->editingFinished();
+        emit b.ui.lineEdit_EQ_Freq2->editingFinished();
+        emit b.ui.doubleSpinBox_Q4->editingFinished();
+        b.ui.comboBox_L->setCurrentIndex(3);
+        b.ui.comboBox_H->setCurrentIndex(6);
+        b.ui.horizontalSlider_LCut->setValue(400);
+        b.ui.horizontalSlider_Gain->setValue(12);
+        b.ui.horizontalSlider_Delay->setValue(7);
+        b.ui.horizontalSlider_ratio->setValue(9);
+        b.ui.horizontalSlider_Hold->setValue(5);
+        b.ui.horizontalSlider_EFF4_VOL_SEND->setValue(200);
+        b.ui.horizontalSlider_Pan->setValue(0);
+        b.ui.toolButton_ExpandA->click();
+        b.ui.toolButton_ExpandB->click();
+        b.ui.toolButton_ToPFLM_SW->click();
+        const QStringList expected = {"DB1 70", "DB5 10",   "EQ_DB3",   "EQ_Freq2", "Q4",       "L 3",
+                                      "H 6",    "LCut 400", "Gain 12",  "Delay 7",  "ratio 9",  "Hold 5",
+                                      "EFF4 200", "Pan 0",  "ExpandA",  "ExpandB",  "PFLM"};
+        QCOMPARE(b.page->calls, expected);
+    }
+
+    void textsBothWays()
+    {
+        Built zh;
+        QCOMPARE(zh.ui.label_title->text(), QString("数字通道 "));
+        QCOMPARE(zh.ui.label_T_Delay->text(), QString("延时："));
+        QCOMPARE(zh.ui.toolButton_ExpandA->text(), QString("扩展A"));
+        QCOMPARE(zh.ui.toolButton_ToPFLM_SW->text(), QString("主机监听"));
+
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/translations/en.qm")));
+        QCoreApplication::installTranslator(&english);
+        Built en;
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(en.ui.toolButton_Copy->text(), QString("COPY"));
+        QCOMPARE(en.ui.label_T_PAN->text(), QString("PAN："));
+        QCOMPARE(en.ui.toolButton_ToPFLM_SW->text(), QString("ToMainPFL"));
+        QCOMPARE(en.ui.toolButton_ExpandA->text(), QString("Expand"));
+        QCOMPARE(en.ui.toolButton_ExpandB->text(), QString("扩展B"));  // no entry
+        QCOMPARE(en.ui.label_T_Fx3->text(), QString("Fx3:"));
+        QCOMPARE(en.ui.label_T_AUX9->text(), QString("AUX9："));
+        QCOMPARE(en.ui.label_T_AUXA->text(), QString("辅助A："));  // no entry
+        QCOMPARE(en.ui.toolButton_auxiliary_Fader2->text(), QString("Post"));
+        QCOMPARE(en.ui.label_T_RATIO->text(), QString("LimitRatio："));
+        QCOMPARE(en.ui.label_T_Q->text(), QString("Q值："));  // no entry
+        QCOMPARE(en.ui.comboBox_H->itemText(1), QString("Bworth-12dB"));
+
+        QTranslator chinese;
+        QVERIFY(chinese.load(QStringLiteral(":/translations/ch.qm")));
+        QCoreApplication::installTranslator(&chinese);
+        Built ch;
+        QCoreApplication::removeTranslator(&chinese);
+        QCOMPARE(ch.ui.toolButton_ExpandA->text(), QString("扩展"));
+        QCOMPARE(ch.ui.label_T_PAN->text(), QString("声像："));
+    }
+
+    // Extra width goes to the lines, the bar's spacer and the scroll area;
+    // the panels keep their widths and the content scrolls.
+    void layoutAtWidths()
+    {
+        Built b;
+        b.page->resize(690, 380);
+        b.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.page.get()));
+        QCOMPARE(b.page->height(), 380);
+        QCOMPARE(b.ui.frame_CH->width(), 230);
+        QCOMPARE(b.ui.frame_EQ->width(), 858);
+        QCOMPARE(b.ui.frame_send->width(), 896);
+        QCOMPARE(b.ui.label_T_EQ->width(), 80);
+        QVERIFY(b.ui.scrollArea->horizontalScrollBar()->maximum() > 0);
+        const int narrowLine = b.ui.line_3->width();
+        b.page->resize(1400, 380);
+        QCoreApplication::processEvents();
+        QCOMPARE(b.page->height(), 380);
+        QVERIFY(b.ui.line_3->width() > narrowLine);
+        QCOMPARE(b.ui.frame_EQ->width(), 858);
+
+        const QString dir = qEnvironmentVariable("VANTREL_SHOT_DIR");
+        if (!dir.isEmpty())
+            b.page->grab().save(dir + QStringLiteral("/slaveinputview_form.png"));
+    }
+};
+
+QTEST_MAIN(TestSlaveInputViewForm)
+#include "tst_slaveinputview_form.moc"
