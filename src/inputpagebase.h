@@ -100,6 +100,8 @@ public:
         bool fxSends = true;
         // The compressor knee buttons toolButton_compType1..3.
         bool kneeButtons = true;
+        // The twelve AUX send rows.
+        bool auxSends = true;
     };
 
     // Word numbers of the EQ, cut-filter and AUX-send fields in the page's
@@ -197,7 +199,9 @@ public:
         const char *source;
     };
 
-    enum class ItemRange { Mono, Stereo, Digital, FxReturn };
+    // UnitInput and UnitDigital: an expander unit's channels 1-16 and its
+    // digital input, read from the unit's tables (Profile::unit).
+    enum class ItemRange { Mono, Stereo, Digital, FxReturn, UnitInput, UnitDigital };
 
     struct Profile {
         ItemRange range = ItemRange::Mono;
@@ -212,6 +216,9 @@ public:
         QVector<NavSection> sections;
         bool lastSectionOnlyAtEnd = true; // the last button is marked only at the scroll end
         QVector<TextEntry> texts;
+        // 1 unit A, 2 unit B for the unit ranges: records come from that unit's
+        // tables and frames leave only while the store's unitMode names it.
+        int unit = 0;
     };
 
     ~InputPageBase() override;
@@ -352,6 +359,9 @@ protected:
     // Channel record of the shown item, or nullptr while none of the page's
     // range is shown or the page is not over channel records.
     ChannelRecord *record() const;
+    // The channel record of `item` in the page's tables (the console's, or
+    // the unit's for the unit ranges); nullptr outside them.
+    ChannelRecord *channelOf(int item) const;
     // The stereo-link partner's record when this page mirrors and the shown
     // item is linked to a valid other mono input; else nullptr.
     ChannelRecord *partnerRecord() const;

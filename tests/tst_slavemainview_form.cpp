@@ -213,7 +213,11 @@ private slots:
         QCOMPARE(stack->count(), 4);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(QString(stack->widget(i)->metaObject()->className()), QString(classes[unit - 1][i]));
-            QCOMPARE(static_cast<SlaveLeastPage *>(stack->widget(i))->unit(), unit);
+            // Pages built on other bases carry their unit in their profile.
+            if (auto *least = qobject_cast<SlaveLeastPage *>(stack->widget(i)))
+                QCOMPARE(least->unit(), unit);
+            else
+                QCOMPARE(stack->widget(i)->property("unit").toInt(), unit);
         }
         const struct {
             int item;
@@ -221,7 +225,10 @@ private slots:
         } shown[] = {{4, "（从机）通道5"}, {16, "（从机）数字通道"}, {18, "（从机）效果通道2"}, {25, "（从机）输出5/6"}};
         for (const auto &s : shown) {
             view->SelectItem(s.item);
-            QCOMPARE(static_cast<SlaveLeastPage *>(view->currentPage())->title(), QString::fromUtf8(s.title));
+            auto *least = qobject_cast<SlaveLeastPage *>(view->currentPage());
+            auto *title = view->currentPage()->findChild<QLabel *>("label_title");
+            QVERIFY(least || title);
+            QCOMPARE(least ? least->title() : title->text(), QString::fromUtf8(s.title));
         }
 
         const QString dir = qEnvironmentVariable("VANTREL_SHOT_DIR");
