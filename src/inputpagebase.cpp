@@ -83,15 +83,28 @@ bool InputPageBase::acceptsItem(int item) const
         return Store::isFxItem(item);
     case ItemRange::UnitFxReturn:
         return Store::isUnitFxItem(item) && Store::unit(m_profile.unit);
+    case ItemRange::UnitInput:
+        return Store::unit(m_profile.unit) && item >= unitInputItem && item < unitDigitalItem;
+    case ItemRange::UnitDigital:
+        return Store::unit(m_profile.unit) && item == unitDigitalItem;
     }
     return false;
+}
+
+ChannelRecord *InputPageBase::channelOf(int item) const
+{
+    if (m_profile.range != ItemRange::UnitInput && m_profile.range != ItemRange::UnitDigital)
+        return Store::channel(item);
+    UnitTables *tables = Store::unit(m_profile.unit);
+    const int index = item - unitInputItem;
+    return (tables && index >= 0 && index < StoreSize::UnitChannels) ? &tables->channel[index] : nullptr;
 }
 
 ChannelRecord *InputPageBase::record() const
 {
     if (m_profile.range == ItemRange::FxReturn || m_profile.range == ItemRange::UnitFxReturn)
         return nullptr;
-    return acceptsItem(m_shownItem) ? Store::channel(m_shownItem) : nullptr;
+    return acceptsItem(m_shownItem) ? channelOf(m_shownItem) : nullptr;
 }
 
 InputPageBase::RecordRef InputPageBase::words() const
@@ -106,7 +119,7 @@ InputPageBase::RecordRef InputPageBase::words() const
         FxReturnRecord *fx = Store::unitFxReturn(m_profile.unit, m_shownItem);
         return fx ? RecordRef{fx->w, FxReturnRecord::size} : RecordRef{};
     }
-    ChannelRecord *rec = Store::channel(m_shownItem);
+    ChannelRecord *rec = channelOf(m_shownItem);
     return rec ? RecordRef{rec->w, ChannelRecord::size} : RecordRef{};
 }
 
@@ -139,6 +152,10 @@ void InputPageBase::followPartner(std::initializer_list<int> words)
 
 bool InputPageBase::send(int code, int sub)
 {
+    // The frame builder addresses the unit unitMode names: a unit page's frame
+    // built for another unit or the console would change the wrong item.
+    if (m_profile.unit != 0 && unitMode != m_profile.unit)
+        return false;
     const BuiltFrame built = AllData::buildFrame(code, m_shownItem, sub, -1);
     if (built.isEmpty())
         return false;
@@ -210,7 +227,7 @@ void InputPageBase::resolveControls()
             c.fxSlider[k] = find<DSlider>(indexed("horizontalSlider_EFF#_VOL_SEND", k + 1).constData());
         }
     }
-    for (int r = 0; r < 12; ++r) {
+    for (int r = 0; r < 12 && n.auxSends; ++r) {
         c.auxCaption[r] = find<QLabel>(auxName("label_T_AUX#", r).constData());
         c.auxLabel[r] = find<QLabel>(auxName("label_AUX#_VOL", r).constData());
         c.auxSlider[r] = find<DSlider>(auxName("horizontalSlider_AUX#_VOL_SEND", r).constData());

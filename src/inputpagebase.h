@@ -100,6 +100,8 @@ public:
         bool fxSends = true;
         // The compressor knee buttons toolButton_compType1..3.
         bool kneeButtons = true;
+        // The twelve AUX send rows.
+        bool auxSends = true;
     };
 
     // Word numbers of the EQ, cut-filter and AUX-send fields in the page's
@@ -197,7 +199,10 @@ public:
         const char *source;
     };
 
-    enum class ItemRange { Mono, Stereo, Digital, FxReturn, UnitFxReturn };
+    // UnitInput and UnitDigital: an expander unit's channels 1-16 and its
+    // digital input, read from the unit's tables (Profile::unit); UnitFxReturn
+    // its two effect returns.
+    enum class ItemRange { Mono, Stereo, Digital, FxReturn, UnitFxReturn, UnitInput, UnitDigital };
 
     struct Profile {
         ItemRange range = ItemRange::Mono;
@@ -205,7 +210,6 @@ public:
         bool startsOnDigitalItem = false; // the digital page shows its one item from the start
         bool mirrorsPartner = false;      // edits follow the stereo-link partner (mono only)
         bool relaysEveryEcho = false;     // relay to the send dialogs before the acting rule
-        int unit = 0;                     // UnitFxReturn: the expander unit, 1 A or 2 B
         bool bridgeDialogs = true;        // the console's unit send dialogs (Bridge_A, Bridge_B)
         Names names;
         RecordWords words;
@@ -214,6 +218,9 @@ public:
         QVector<NavSection> sections;
         bool lastSectionOnlyAtEnd = true; // the last button is marked only at the scroll end
         QVector<TextEntry> texts;
+        // 1 unit A, 2 unit B for the unit ranges: records come from that unit's
+        // tables and frames leave only while the store's unitMode names it.
+        int unit = 0;
     };
 
     ~InputPageBase() override;
@@ -354,6 +361,9 @@ protected:
     // Channel record of the shown item, or nullptr while none of the page's
     // range is shown or the page is not over channel records.
     ChannelRecord *record() const;
+    // The channel record of `item` in the page's tables (the console's, or
+    // the unit's for the unit ranges); nullptr outside them.
+    ChannelRecord *channelOf(int item) const;
     // The stereo-link partner's record when this page mirrors and the shown
     // item is linked to a valid other mono input; else nullptr.
     ChannelRecord *partnerRecord() const;

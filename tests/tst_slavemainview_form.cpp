@@ -31,17 +31,27 @@
 // Carries the container's slot names; each records that it ran.
 namespace {
 // The unit and title of a detail page, whether still a placeholder or the real page.
+// The unit and title of a detail page, whichever base it stands on.
 int pageUnit(QWidget *page)
 {
+    if (auto *least = qobject_cast<SlaveLeastPage *>(page))
+        return least->unit();
     if (auto *effects = qobject_cast<SlaveEffViewBase *>(page))
         return effects->unit();
-    return static_cast<SlaveLeastPage *>(page)->unit();
+    if (auto *output = qobject_cast<SlaveOutputViewBase *>(page))
+        return output->unit();
+    return page->property("unit").toInt();
 }
 QString pageTitle(QWidget *page)
 {
+    if (auto *least = qobject_cast<SlaveLeastPage *>(page))
+        return least->title();
     if (auto *effects = qobject_cast<SlaveEffViewBase *>(page))
         return effects->form()->label_title->text();
-    return static_cast<SlaveLeastPage *>(page)->title();
+    if (auto *output = qobject_cast<SlaveOutputViewBase *>(page))
+        return output->title();
+    auto *title = page->findChild<QLabel *>(QStringLiteral("label_title"));
+    return title ? title->text() : QString();
 }
 }  // namespace
 
@@ -65,24 +75,6 @@ public slots:
 };
 
 // The unit and title of a detail page: a least page, or the output page.
-int pageUnit(QWidget *page)
-{
-    if (auto *least = qobject_cast<SlaveLeastPage *>(page))
-        return least->unit();
-    if (auto *output = qobject_cast<SlaveOutputViewBase *>(page))
-        return output->unit();
-    return -1;
-}
-
-QString pageTitle(QWidget *page)
-{
-    if (auto *least = qobject_cast<SlaveLeastPage *>(page))
-        return least->title();
-    if (auto *output = qobject_cast<SlaveOutputViewBase *>(page))
-        return output->title();
-    return QString();
-}
-
 class TestSlaveMainViewForm : public QObject {
     Q_OBJECT
 

@@ -1,6 +1,15 @@
 #include "SlaveTitelalllevelA.h"
 
+#include "debuglog.h"
+
 SlaveTitelalllevelA::SlaveTitelalllevelA(QWidget *parent) : SlaveTitelalllevelBase(1, parent)
 {
-    setObjectName(QStringLiteral("SlaveTitelalllevelA"));
+    // Startup traces: the form, the channel, return and output meters, and
+    // their captions are all in place.
+    VLOG(QStringLiteral("经过"));
+    VLOG(QStringLiteral("经过"));
+    VLOG(QStringLiteral("经过"));
+    VLOG(QStringLiteral("经过"));
+    VLOG(QStringLiteral("经过"));
+    VLOG(QStringLiteral("经过"));
 }

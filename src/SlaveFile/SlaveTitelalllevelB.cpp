@@ -1,6 +1,3 @@
 #include "SlaveTitelalllevelB.h"
 
-SlaveTitelalllevelB::SlaveTitelalllevelB(QWidget *parent) : SlaveTitelalllevelBase(2, parent)
-{
-    setObjectName(QStringLiteral("SlaveTitelalllevelB"));
-}
+SlaveTitelalllevelB::SlaveTitelalllevelB(QWidget *parent) : SlaveTitelalllevelBase(2, parent) {}

@@ -1,10 +1,115 @@
 #include "slavedigitalview.h"
 
-SlaveDigitalViewBase::SlaveDigitalViewBase(int unit, Chartview *chart, QWidget *parent)
-    : SlaveLeastPage(Digital, unit, chart, parent)
+#include "buildcodes.h"
+#include "eqtypes.h"
+#include "store.h"
+// A C++ form, not uic output: included through a macro so that AUTOUIC does
+// not go looking for a designer file.
+#define SLAVEDIGITALVIEW_FORM_HEADER "ui_slavedigitalview.h"
+#include SLAVEDIGITALVIEW_FORM_HEADER
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+using Spec = InputPageBase::SwitchSpec;
+using Action = InputPageBase::SwitchAction;
+using Look = InputPageBase::SwitchLook;
+
+QVector<Spec> digitalSwitches()
 {
+    QVector<Spec> s;
+    static const char *const outs[8] = {"toolButton_to_SUB1", "toolButton_to_SUB2", "toolButton_to_SUB3",
+                                        "toolButton_to_SUB4", "toolButton_to_SUB5", "toolButton_to_SUB6",
+                                        "toolButton_to_SUB7", "toolButton_to_SUB8"};
+    // Send n has id n + 2 (ids 0 and 1 have no button on this page).
+    for (int n = 0; n < 8; ++n)
+        s.append({2 + n, outs[n], Action::Toggle, ChannelWord::OutSwitch + n, 0, BuildCode::OutSwitch, n, false,
+                  Look::Route, nullptr, nullptr});
+    s.append({
+        {100, "toolButton_eq_sw", Action::Toggle, ChannelWord::EqOn, 0, BuildCode::EqOn, -1, false,
+         Look::SwitchBypass, nullptr, nullptr},
+        {101, "toolButton_comp_sw", Action::Toggle, ChannelWord::CompOn, 0, BuildCode::DynamicsOn, -1, false,
+         Look::Switch, nullptr, nullptr},
+        // The shape buttons choose, they do not toggle.
+        {109, "toolButton_ls1", Action::Set, ChannelWord::Band1Shape, EqShelfShape, BuildCode::Band1Shape, -1, false,
+         Look::ShapeBand1, nullptr, nullptr},
+        {110, "toolButton_ls5", Action::Set, ChannelWord::Band5Shape, EqShelfShape, BuildCode::Band5Shape, -1, false,
+         Look::ShapeBand5, nullptr, nullptr},
+        {111, "toolButton_pass1", Action::Set, ChannelWord::Band1Shape, 0, BuildCode::Band1Shape, -1, false,
+         Look::ShapeBand1, nullptr, nullptr},
+        {112, "toolButton_pass5", Action::Set, ChannelWord::Band5Shape, 0, BuildCode::Band5Shape, -1, false,
+         Look::ShapeBand5, nullptr, nullptr},
+    });
+    return s;
 }
 
-void SlaveDigitalViewBase::ShowDigital(int item) { showItem(item); }
-void SlaveDigitalViewBase::RefreshCutLabels() {}
-void SlaveDigitalViewBase::ReloadEqCurve() { drawCurve(); }
+QVector<InputPageBase::TextEntry> digitalTexts()
+{
+#define T(object, source) {object, QT_TRANSLATE_NOOP("QLabel", source)}
+    return {
+        T("label_title", "数字通道"),      T("label_EQ_T", "均衡器"),
+        T("label_COMP_T", "压限器"),       T("label_Attack_T", "启动时间："),
+        T("label_Limit_T", "阀值："),      T("label_Ratio_T", "比率："),
+        T("label_Release_T", "释放时间："), T("label_GAIN_T", "增益(dB):"),
+        T("label_FREQ_T", "频率(Hz):"),    T("label_Q_T", "Q:"),
+        T("label_HPF_T", "高通："),        T("label_LPF_T", "低通："),
+    };
+#undef T
+}
+
+InputPageBase::Profile buildProfile(int unit)
+{
+    InputPageBase::Profile p;
+    p.range = InputPageBase::ItemRange::UnitDigital;
+    p.unit = unit;
+    // Ready from the start, but no item is shown until the container loads
+    // one: before that nothing reads or writes a record.
+    p.readyAtStart = true;
+    p.startsOnDigitalItem = false;
+    auto &n = p.names;
+    n.toLeft = n.toRight = n.expandA = n.expandB = nullptr;
+    n.gateSwitch = nullptr;
+    for (InputPageBase::Edit e :
+         {InputPageBase::EditGain, InputPageBase::EditDelay, InputPageBase::EditPan, InputPageBase::EditFreqShift,
+          InputPageBase::EditGateThreshold, InputPageBase::EditGateAttack, InputPageBase::EditGateHold,
+          InputPageBase::EditGateRelease, InputPageBase::EditCompOutGain}) {
+        n.editSlider[e] = nullptr;
+        n.editLabel[e] = nullptr;
+    }
+    n.editLabel[InputPageBase::EditCompThreshold] = "label_Limiter";
+    n.editLabel[InputPageBase::EditCompRatio] = "label_ratio";
+    n.editLabel[InputPageBase::EditCompAttack] = "label_Start_time";
+    n.editLabel[InputPageBase::EditCompRelease] = "label_release";
+    n.fxSends = false;
+    n.kneeButtons = false;
+    n.auxSends = false;
+    p.switches = digitalSwitches();
+    p.texts = digitalTexts();
+    return p;
+}
+}  // namespace
+
+const InputPageBase::Profile &SlaveDigitalViewBase::pageProfile(int unit)
+{
+    static const Profile a = buildProfile(1);
+    static const Profile b = buildProfile(2);
+    return unit == 2 ? b : a;
+}
+
+SlaveDigitalViewBase::SlaveDigitalViewBase(int unit, Chartview *chart, QWidget *parent)
+    : InputPageBase(chart, pageProfile(unit), parent), ui(new Ui_SlaveDigitalView)
+{
+    ui->setupUi(this);
+    setupPage();
+    ui->MP3_USB->hide();
+}
+
+SlaveDigitalViewBase::~SlaveDigitalViewBase() { delete ui; }
+
+void SlaveDigitalViewBase::loadExtras()
+{
+    // Until the next language change, when the plain title returns.
+    ui->label_title->setText(QCoreApplication::translate("QLabel", "（从机）数字通道"));
+}

@@ -1,5 +1,6 @@
 #include "slavetitelalllevel.h"
 
-SlaveTitelalllevelBase::SlaveTitelalllevelBase(int unit, QWidget *parent) : QWidget(parent), m_unit(unit) {}
-
-void SlaveTitelalllevelBase::setLevelValue() {}
+SlaveTitelalllevelBase::SlaveTitelalllevelBase(int unit, QWidget *parent)
+    : TitelAllLevel(unitStripLayout(unit), LevelSource::unit(unit), parent), m_unit(unit)
+{
+}

@@ -1,24 +1,17 @@
 #pragma once
-// The level title strip of one expander unit (1 = A, 2 = B). Until the strip is
-// built this is an empty strip with its interface; SlaveTitelalllevelA and
+// The level title strip of one expander unit (1 = A, 2 = B): the unit's strip
+// layout fed from the unit's record tables. SlaveTitelalllevelA and
 // SlaveTitelalllevelB fix the unit.
+//
+// Signals and slots are the strip's own: enterInterface(int) when a meter is
+// pressed, enterMain() from the button, setLevelValue() to copy the levels.
 
-#include <QWidget>
+#include "titelalllevel.h"
 
-class SlaveTitelalllevelBase : public QWidget {
+class SlaveTitelalllevelBase : public TitelAllLevel {
     Q_OBJECT
 public:
     int unit() const { return m_unit; }
-
-signals:
-    // A meter was pressed: its unit item number.
-    void enterInterface(int item);
-    // The strip's home button: back to the unit's overview.
-    void enterMain();
-
-public slots:
-    // Copies the unit's meter words into the strip's meters.
-    void setLevelValue();
 
 protected:
     SlaveTitelalllevelBase(int unit, QWidget *parent);

@@ -6,6 +6,7 @@
 #include "inputsheets.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -190,11 +191,12 @@ CompPanel buildCompPanel(QWidget *parent, const CompPanelNames &names)
                          InputSheet::BorderlessLabel);
     header->addWidget(p.title);
     const char *kneeNames[3] = {"toolButton_compType1", "toolButton_compType2", "toolButton_compType3"};
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 3 && names.kneeButtons; ++k) {
         p.knee[k] = toolButton(p.frame, kneeNames[k], QSize(50, 30), small);
         header->addWidget(p.knee[k]);
     }
-    addHSpacer(header, 40, 20);
+    if (names.kneeButtons)
+        addHSpacer(header, 40, 20);
     p.compSwitch = toolButton(p.frame, "toolButton_comp_sw", QSize(50, 30), small);
     header->addWidget(p.compSwitch);
     p.layout->addLayout(header);
@@ -209,7 +211,8 @@ CompPanel buildCompPanel(QWidget *parent, const CompPanelNames &names)
     QHBoxLayout *columns = hbox("horizontalLayout_CompColumns");
     QVBoxLayout *leftColumn = vbox("verticalLayout_CompLeft");
     QVBoxLayout *rightColumn = vbox("verticalLayout_CompRight");
-    for (int i = 0; i < 5; ++i) {
+    const int rows = std::clamp(names.rowCount, 0, 5);
+    for (int i = 0; i < rows; ++i) {
         const CompRowRange &r = compRanges[i];
         const FaderRowSpec spec = {names.caption[i], names.readout[i], r.slider, r.minimum, r.maximum,
                                    r.value, r.singleStep, r.pageStep, "100Hz"};
@@ -222,7 +225,10 @@ CompPanel buildCompPanel(QWidget *parent, const CompPanelNames &names)
         }
     }
     columns->addLayout(leftColumn);
-    columns->addLayout(rightColumn);
+    if (rows > 4)
+        columns->addLayout(rightColumn);
+    else
+        delete rightColumn;
     p.layout->addLayout(columns);
     return p;
 }
@@ -231,11 +237,15 @@ void retranslateCompPanel(const CompPanel &panel, const char *const captions[5],
 {
     auto tr = [context](const char *s) { return QCoreApplication::translate(context, s); };
     panel.title->setText(tr("压限器"));
-    panel.knee[0]->setText(tr("硬压"));
-    panel.knee[1]->setText(tr("中等"));
-    panel.knee[2]->setText(tr("软压"));
+    if (panel.knee[0]) {
+        panel.knee[0]->setText(tr("硬压"));
+        panel.knee[1]->setText(tr("中等"));
+        panel.knee[2]->setText(tr("软压"));
+    }
     panel.compSwitch->setText(tr("开"));
     for (int i = 0; i < 5; ++i) {
+        if (!panel.rows[i].caption)
+            continue;
         panel.rows[i].caption->setText(tr(captions[i]));
         panel.rows[i].readout->setText(tr("100Hz"));
     }

@@ -78,6 +78,8 @@ struct CompPanelNames {
     const char *readout[5];
     int outGainCaptionWidth;
     bool transparentLabels;   // transparent label sheet on the four left rows
+    int rowCount = 5;         // 4: a limiter without the output gain row
+    bool kneeButtons = true;  // the three knee buttons in the header
 };
 
 struct CompPanel {
@@ -90,7 +92,7 @@ struct CompPanel {
 };
 
 CompPanel buildCompPanel(QWidget *parent, const CompPanelNames &names);
-// `captions` in row order.
+// `captions` in row order (the panel's rows only).
 void retranslateCompPanel(const CompPanel &panel, const char *const captions[5], const char *context);
 
 // ---- Small parts ----------------------------------------------------------------

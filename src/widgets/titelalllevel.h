@@ -178,3 +178,7 @@ public:
 
 // The console strip layouts, per model (Store::K32, K24, K20).
 LevelStripLayout consoleStripLayout(int model);
+// An expander unit's strip layout (1 unit A, 2 unit B): IN, channels 1-16 and
+// a hidden digital meter | FX, two returns | OUT, the eight outputs numbered
+// by unitOutputItem as the console model has set them.
+LevelStripLayout unitStripLayout(int unit);

@@ -97,3 +97,41 @@ LevelStripLayout consoleStripLayout(int model)
     row.append(C::empty(QStringLiteral("widget_10"), spec.tailStretch));
     return layout;
 }
+
+LevelStripLayout unitStripLayout(int unit)
+{
+    LevelStripLayout layout;
+    layout.objectName = unit == 2 ? "SlaveTitelalllevelB" : "SlaveTitelalllevelA";
+    layout.designSize = QSize(1306, 135);
+    layout.columnStretch[0] = 3;
+    layout.columnStretch[1] = 1;
+    layout.columnStretch[2] = 30;
+    layout.buttonAreaMaxWidth = 164;
+    layout.buttonStyle = kButtonStyle;
+    layout.labelsInOwnLayout = true;
+
+    QVector<LevelStripCell> &row = layout.cells;
+    using C = LevelStripCell;
+    row.append(C::label(QStringLiteral("label_T_CH3"), "IN", 4));
+    for (int ch = 0; ch < StoreSize::UnitChannels - 1; ++ch)
+        row.append(C::meterCell(meterName(QString::number(ch)), MeterKind::OneBar, 2, QString::number(ch + 1),
+                                unitInputItem + ch, MeterRecord::Channel, ch));
+    // The digital input has its own page but no meter on this strip.
+    row.append(C::hiddenMeter(meterName(QStringLiteral("DIG")), MeterKind::OneBar, 2));
+    row.append(C::empty(QStringLiteral("widget_2"), 2));
+
+    row.append(C::label(QStringLiteral("label_T_CH3_2"), "FX", 4));
+    for (int fx = 0; fx < StoreSize::UnitFxReturns; ++fx)
+        row.append(C::meterCell(meterName(QStringLiteral("FX") + QString::number(fx + 1)), MeterKind::TwoBar, 3,
+                                QString::number(fx + 1), fx == 0 ? unitFx1Item : unitFx2Item, MeterRecord::FxReturn, fx));
+    row.append(C::empty(QStringLiteral("widget_3"), 2));
+
+    row.append(C::label(QStringLiteral("label_T_CH3_3"), "OUT", 4));
+    // The output meters keep the names 19 to 26 whatever items they stand for.
+    for (int out = 0; out < 8; ++out)
+        row.append(C::meterCell(meterName(QString::number(19 + out)), MeterKind::OneBar, 2,
+                                QStringLiteral("S") + QString::number(out + 1), unitOutputItem[out],
+                                MeterRecord::Output, out));
+    row.append(C::empty(QStringLiteral("widget_1"), 24));
+    return layout;
+}

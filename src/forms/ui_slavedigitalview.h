@@ -1,0 +1,91 @@
+#pragma once
+// Form of an expander unit's digital input page: title between black rules,
+// the send bar (a hidden player button and OUT1..OUT8), and in a scroll area
+// the equaliser panel and a four-row limiter. Built in code from the shared
+// input panels; both units' pages use it.
+
+#include "inputpanels.h"
+
+class DComboBox;
+class DDoubleSpinBox;
+class DSlider;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+class Ui_SlaveDigitalView {
+public:
+    QVBoxLayout *verticalLayout_3;
+
+    // Title row
+    QHBoxLayout *horizontalLayout;
+    QVBoxLayout *verticalLayout, *verticalLayout_2;
+    QFrame *line_3, *line_4, *line_5, *line_6, *line_7, *line_8;
+    QLabel *label_title;
+
+    // Send bar
+    QFrame *frame;
+    QHBoxLayout *horizontalLayout_8;
+    QToolButton *MP3_USB;
+    QFrame *frame_send_2;
+    QHBoxLayout *horizontalLayout_11;
+    QToolButton *toolButton_to_SUB1, *toolButton_to_SUB2, *toolButton_to_SUB3, *toolButton_to_SUB4,
+        *toolButton_to_SUB5, *toolButton_to_SUB6, *toolButton_to_SUB7, *toolButton_to_SUB8;
+    // OUT1..OUT8 in order (n = 0..7).
+    QToolButton *sendButton(int n) const;
+
+    QScrollArea *scrollArea;
+    QWidget *scrollAreaWidgetContents;
+    QHBoxLayout *horizontalLayout_24;
+
+    // Equaliser panel
+    QFrame *frame_EQ;
+    QLabel *label_EQ_T;
+    QToolButton *toolButton_eq_sw;
+    QLabel *label_HPF_T, *label_LCut;
+    DComboBox *comboBox_L;
+    DSlider *horizontalSlider_LCut;
+    QLabel *label_LPF_T, *label_HCut;
+    DComboBox *comboBox_H;
+    DSlider *horizontalSlider_HCut;
+    QLabel *label_GAIN_T, *label_FREQ_T, *label_Q_T;
+    QFrame *frame_EQ1, *frame_EQ2, *frame_EQ3, *frame_EQ4, *frame_EQ5;
+    QLabel *label_18, *label_19, *label_20, *label_21, *label_22;
+    QToolButton *toolButton_pass1, *toolButton_ls1, *toolButton_pass5, *toolButton_ls5;
+    QLineEdit *lineEdit_EQ_DB1, *lineEdit_EQ_DB2, *lineEdit_EQ_DB3, *lineEdit_EQ_DB4, *lineEdit_EQ_DB5;
+    QLineEdit *lineEdit_EQ_Freq1, *lineEdit_EQ_Freq2, *lineEdit_EQ_Freq3, *lineEdit_EQ_Freq4, *lineEdit_EQ_Freq5;
+    DDoubleSpinBox *doubleSpinBox_Q1, *doubleSpinBox_Q2, *doubleSpinBox_Q3, *doubleSpinBox_Q4, *doubleSpinBox_Q5;
+    DSlider *horizontalSlider_DB1, *horizontalSlider_DB2, *horizontalSlider_DB3, *horizontalSlider_DB4,
+        *horizontalSlider_DB5;
+
+    // Limiter panel (no knee buttons, no output gain)
+    QFrame *frame_limiter;
+    QLabel *label_COMP_T;
+    QToolButton *toolButton_compType1 = nullptr, *toolButton_compType2 = nullptr, *toolButton_compType3 = nullptr;
+    QToolButton *toolButton_comp_sw;
+    QLabel *label_Attack_T, *label_Start_time;
+    DSlider *horizontalSlider_Start_time;
+    QLabel *label_Release_T, *label_release;
+    DSlider *horizontalSlider_release;
+    QLabel *label_Limit_T, *label_Limiter;
+    DSlider *horizontalSlider_Limiter;
+    QLabel *label_Ratio_T, *label_ratio;
+    DSlider *horizontalSlider_ratio;
+    QLabel *label_T_GAIN_3 = nullptr, *label_Gain_Comp = nullptr;
+    DSlider *horizontalSlider_CompGain = nullptr;
+
+    InputPanels::EqPanel eq;
+    InputPanels::CompPanel comp;
+
+    void setupUi(QWidget *SlaveDigitalView);
+    void retranslateUi(QWidget *SlaveDigitalView);
+
+private:
+    void setupTitle(QWidget *page);
+    void setupSendBar(QWidget *page);
+};
