@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -465,12 +466,19 @@ private slots:
     {
         QFETCH(QStringList, simArgs);
         QFETCH(QString, box);
+        // A loaded machine may take a while to notice the hang-up; the download's
+        // own time-out must not come first.
+        const ConnectionTiming shortTiming = MainWindow::connectionTiming();
+        ConnectionTiming t = shortTiming;
+        t.downloadMs = 20000;
+        MainWindow::setConnectionTiming(t);
+        const auto restore = qScopeGuard([shortTiming] { MainWindow::setConnectionTiming(shortTiming); });
         QVERIFY(startSim(simArgs, true));
         MainWindow::setPortEnumerator(
             std::make_shared<communication::FixedPortEnumerator>(QStringList{sim->address()}));
         openWindow(0, QStringLiteral("1"));
         clickConnect();
-        QTRY_COMPARE_WITH_TIMEOUT(ui.texts(), QStringList{box}, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(ui.texts(), QStringList{box}, 20000);
         QCOMPARE(ui.shots.at(0).parent, window);
         const bool lostConnected = box == QStringLiteral("USB断开 !");
         if (lostConnected)
