@@ -466,12 +466,6 @@ private slots:
     {
         QFETCH(QStringList, simArgs);
         QFETCH(QString, box);
-        // Under a heavily parallel test run the serial port has been seen not to
-        // report the hang-up at all (the link then gives up on the unanswered
-        // state request: "通信超时…"), so that row runs on demand until the
-        // port's hang-up report is made certain.
-        if (box == QStringLiteral("USB断开 !") && qEnvironmentVariableIsEmpty("VANTREL_E2E_SERIAL_LOST"))
-            QSKIP("set VANTREL_E2E_SERIAL_LOST=1 to run the hang-up during the download");
         // A loaded machine may take a while to notice the hang-up; the download's
         // own time-out must not come first.
         const ConnectionTiming shortTiming = MainWindow::connectionTiming();

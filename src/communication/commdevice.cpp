@@ -3,6 +3,11 @@
 #include <QAbstractSocket>
 #include <QSerialPort>
 
+#ifndef _WIN32
+#include <cerrno>
+#include <poll.h>
+#endif
+
 namespace communication {
 
 void CommDevice::setDevice(int k, QIODevice *device)
@@ -29,6 +34,23 @@ void CommDevice::close()
     // Deferred: close() may run inside one of the device's own signals (a lost
     // serial adapter reports itself that way).
     device->deleteLater();
+}
+
+bool CommDevice::lineHungUp() const
+{
+#ifndef _WIN32
+    auto *port = qobject_cast<QSerialPort *>(io);
+    if (!port || !port->isOpen() || port->handle() < 0)
+        return false;
+    pollfd line{int(port->handle()), POLLIN, 0};
+    int ready;
+    do
+        ready = ::poll(&line, 1, 0);
+    while (ready < 0 && errno == EINTR);
+    return ready > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+#else
+    return false;  // the port reports a lost adapter as a resource error there
+#endif
 }
 
 }  // namespace communication

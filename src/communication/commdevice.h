@@ -18,6 +18,9 @@ public:
     void setDevice(int kind, QIODevice *device);
     // Flushes and closes the device and lets it go. Nothing happens without one.
     void close();
+    // True when the device is a serial line whose other end is gone (an adapter
+    // pulled out, a pseudo-terminal's master closed): the line reports a hang-up.
+    bool lineHungUp() const;
 
     QIODevice *io = nullptr;
     int kind = None;

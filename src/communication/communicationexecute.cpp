@@ -126,8 +126,26 @@ void CommunicationExecute::Close()
 
 void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
 {
-    if (error != QSerialPort::ResourceError)
+    switch (error) {
+    case QSerialPort::ResourceError:
+        break;
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+    case QSerialPort::UnknownError:
+        // A hung-up line reads as end of file, without an error number of its own:
+        // the port classifies whatever number an earlier call left behind, mostly
+        // as a read error, and keeps reporting it. Only the line can tell.
+        if (device_ && device_->lineHungUp())
+            break;
         return;
+    default:
+        return;
+    }
+    serialLost();
+}
+
+void CommunicationExecute::serialLost()
+{
     Close();
     emit exception_signals(SerialLost);
 }
@@ -136,8 +154,7 @@ void CommunicationExecute::Exception_slot(int code)
 {
     if (code != SerialLost)
         return;
-    Close();
-    emit exception_signals(SerialLost);
+    serialLost();
 }
 
 void CommunicationExecute::writeToDevice(const QByteArray &bytes)
@@ -249,6 +266,12 @@ void CommunicationExecute::tick()
     const qint64 available = device_->io->bytesAvailable();
     if (available > 0)
         processReceived(device_->io->read(available));
+    // Also asked here, not only when the port reports an error: a hang-up must
+    // not wait for a read or write that may never come.
+    if (device_ && device_->kind == CommDevice::Serial && device_->lineHungUp()) {
+        serialLost();
+        return;
+    }
     resendOnTimeout();
 }
 

@@ -88,6 +88,8 @@ public slots:
     // -3 closes the link and reports the lost device; other values do nothing.
     void Exception_slot(int code);
     void Close();
+    // A resource error, or a read or write error on a line that hung up, closes
+    // the link and reports the lost device (-3); other errors do nothing.
     void SerialError(QSerialPort::SerialPortError error);
     void init(const QString &port);
     void init(const QString &ip, int port);
@@ -103,6 +105,7 @@ private slots:
 private:
     void enqueueWrite(const QByteArray &check, const QByteArray &frame);
     void resendOnTimeout();
+    void serialLost();  // closes the link and reports the lost device
     void handleAck(const QByteArray &ack, bool fromDevice);
     void writeToDevice(const QByteArray &bytes);
     void adoptDevice(int kind, QIODevice *io);
