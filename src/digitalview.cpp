@@ -10,45 +10,21 @@
 
 namespace {
 using Spec = InputPageBase::SwitchSpec;
-using Action = InputPageBase::SwitchAction;
-using Look = InputPageBase::SwitchLook;
 using Guard = InputPageBase::EchoGuard;
 
 // The mono page's ids, but phase is 124 here (the mono page's 48V id); no
 // question is asked and no diagnostic written for any of them.
 QVector<Spec> digitalSwitches()
 {
-    QVector<Spec> s = {
-        {0, "toolButton_to_L", Action::Toggle, ChannelWord::ToLeft, 0, BuildCode::ToLeft, 0, false, Look::Route,
-         nullptr, nullptr},
-        {1, "toolButton_to_R", Action::Toggle, ChannelWord::ToRight, 0, BuildCode::ToRight, 1, false, Look::Route,
-         nullptr, nullptr},
-        {100, "toolButton_eq_sw", Action::Toggle, ChannelWord::EqOn, 0, BuildCode::EqOn, -1, false,
-         Look::SwitchBypass, nullptr, nullptr},
-        {101, "toolButton_comp_sw", Action::Toggle, ChannelWord::CompOn, 0, BuildCode::DynamicsOn, -1, false,
-         Look::Switch, nullptr, nullptr},
-    };
-    static const char *const prePost[12] = {
-        "toolButton_auxiliary_Fader1", "toolButton_auxiliary_Fader2", "toolButton_auxiliary_Fader3",
-        "toolButton_auxiliary_Fader4", "toolButton_auxiliary_Fader5", "toolButton_auxiliary_Fader6",
-        "toolButton_auxiliary_Fader7", "toolButton_auxiliary_Fader8", "toolButton_auxiliary_Fader9",
-        "toolButton_auxiliary_FaderA", "toolButton_auxiliary_FaderB", "toolButton_auxiliary_FaderC"};
-    for (int n = 0; n < 12; ++n)
-        s.append({102 + n, prePost[n], Action::Toggle, ChannelWord::AuxPrePost + n, 0, BuildCode::AuxPrePost, n, false,
-                  Look::PrePost, nullptr, nullptr});
-    s.append({
-        {120, "toolButton_ls1", Action::Set, ChannelWord::Band1Shape, EqShelfShape, BuildCode::Band1Shape, -1, false,
-         Look::ShapeBand1, nullptr, nullptr},
-        {121, "toolButton_ls5", Action::Set, ChannelWord::Band5Shape, EqShelfShape, BuildCode::Band5Shape, -1, false,
-         Look::ShapeBand5, nullptr, nullptr},
-        {122, "toolButton_pass1", Action::Set, ChannelWord::Band1Shape, 0, BuildCode::Band1Shape, -1, false,
-         Look::ShapeBand1, nullptr, nullptr},
-        {123, "toolButton_pass5", Action::Set, ChannelWord::Band5Shape, 0, BuildCode::Band5Shape, -1, false,
-         Look::ShapeBand5, nullptr, nullptr},
-        {124, "toolButton_Phase", Action::Toggle, ChannelWord::Phase, 0, BuildCode::Phase, -1, false, Look::Phase,
-         nullptr, nullptr},
-    });
-    return s;
+    InputPageBase::SwitchIds ids;
+    ids.toLeft = 0;
+    ids.toRight = 1;
+    ids.eq = 100;
+    ids.comp = 101;
+    ids.prePost = 102;
+    ids.shapes = 120;
+    ids.phase = 124;
+    return InputPageBase::switchTable(ids);
 }
 
 // The page has one item, so no row needs a guard.

@@ -4,6 +4,7 @@
 #include "inputpagebase.h"
 
 #include "alldata.h"
+#include "buildcodes.h"
 #include "bridge_a.h"
 #include "bridge_b.h"
 #include "chartview.h"
@@ -44,21 +45,6 @@ QByteArray auxName(const char *pattern, int row)
 {
     return QByteArray(pattern).replace('#', QByteArray(1, AuxSuffix[row]));
 }
-
-// Captions of AUX rows 5..12 per model (K32, K24, K20); nullptr hides the row.
-const char *const auxCaptions[3][8] = {
-    {QT_TRANSLATE_NOOP("QLabel", "辅助5："), QT_TRANSLATE_NOOP("QLabel", "辅助6："),
-     QT_TRANSLATE_NOOP("QLabel", "辅助7："), QT_TRANSLATE_NOOP("QLabel", "辅助8："),
-     QT_TRANSLATE_NOOP("QLabel", "辅助9："), QT_TRANSLATE_NOOP("QLabel", "辅助10："),
-     QT_TRANSLATE_NOOP("QLabel", "辅助11/12："), QT_TRANSLATE_NOOP("QLabel", "辅助13/14：")},
-    {QT_TRANSLATE_NOOP("QLabel", "辅助5/6："), QT_TRANSLATE_NOOP("QLabel", "辅助7/8："),
-     QT_TRANSLATE_NOOP("QLabel", "辅助9/10："), QT_TRANSLATE_NOOP("QLabel", "辅助11/12："),
-     QT_TRANSLATE_NOOP("QLabel", "辅助13/14："), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("QLabel", "辅助5："), QT_TRANSLATE_NOOP("QLabel", "辅助6："),
-     QT_TRANSLATE_NOOP("QLabel", "辅助7："), QT_TRANSLATE_NOOP("QLabel", "辅助8："),
-     QT_TRANSLATE_NOOP("QLabel", "辅助9："), QT_TRANSLATE_NOOP("QLabel", "辅助10："),
-     QT_TRANSLATE_NOOP("QLabel", "辅助11："), QT_TRANSLATE_NOOP("QLabel", "辅助12：")},
-};
 
 int validCutType(int type) { return (type >= CutBypass && type <= CutLinkwitz24) ? type : CutBypass; }
 }  // namespace
@@ -150,17 +136,217 @@ void InputPageBase::followPartner(std::initializer_list<int> words)
         (*partner)[w] = (*rec)[w];
 }
 
-bool InputPageBase::send(int code, int sub)
+bool InputPageBase::unitAddressed() const { return m_profile.unit == 0 || unitMode == m_profile.unit; }
+
+bool InputPageBase::canEdit() const { return m_ready && unitAddressed() && bool(words()); }
+
+bool InputPageBase::sendFor(int code, int channel, int sub)
 {
     // The frame builder addresses the unit unitMode names: a unit page's frame
     // built for another unit or the console would change the wrong item.
-    if (m_profile.unit != 0 && unitMode != m_profile.unit)
+    if (!unitAddressed())
         return false;
-    const BuiltFrame built = AllData::buildFrame(code, m_shownItem, sub, -1);
+    const BuiltFrame built = AllData::buildFrame(code, channel, sub, -1);
     if (built.isEmpty())
         return false;
     emit CommunicationWrite(built.check, built.frame);
     return true;
+}
+
+// ---- Send values -----------------------------------------------------------
+
+int InputPageBase::auxRowCount() const { return m_profile.allAuxRows ? 12 : std::clamp(Store::auxCount(), 0, 12); }
+
+namespace {
+// The byte of `place` in the unit's block for unit input `item`, or nullptr.
+uint8_t *unitByte(UnitTables *tables, InputPageBase::SendValue place, int index, int item)
+{
+    using V = InputPageBase::SendValue;
+    if (!tables || item < 0 || item >= StoreSize::UnitChannels)
+        return nullptr;
+    UnitByteBlock &b = tables->block;
+    switch (place) {
+    case V::FxSend:
+        return index >= 0 && index < 4 ? &b.effSend(index, item) : nullptr;
+    case V::AuxLevel:
+        return index >= 0 && index < 12 ? &b.auxLevel(index, item) : nullptr;
+    case V::AuxPrePost:
+        return index >= 0 && index < 12 ? &b.auxSwitch(index, item) : nullptr;
+    case V::Pan:
+        return &b.pan(item);
+    case V::Route:
+        return index == 0 ? &b.routeLeft(item) : index == 1 ? &b.routeRight(item) : nullptr;
+    case V::Monitor:
+        return &b.monitor(item);
+    case V::None:
+        break;
+    }
+    return nullptr;
+}
+
+// The record word of `place` on the console's pages; -1 where the record has none.
+int recordWord(const InputPageBase::RecordWords &W, InputPageBase::SendValue place, int index)
+{
+    using V = InputPageBase::SendValue;
+    switch (place) {
+    case V::FxSend:
+        return index >= 0 && index < 4 ? ChannelWord::FxSend + index : -1;
+    case V::AuxLevel:
+        return index >= 0 && index < 12 ? W.auxSend + index : -1;
+    case V::AuxPrePost:
+        return index >= 0 && index < 12 ? W.auxPrePost + index : -1;
+    case V::Pan:
+        return ChannelWord::Pan;
+    case V::Route:
+        return index == 0 ? ChannelWord::ToLeft : index == 1 ? ChannelWord::ToRight : -1;
+    case V::Monitor:
+    case V::None:
+        break;
+    }
+    return -1;
+}
+}  // namespace
+
+int InputPageBase::sendValue(SendValue place, int index) const
+{
+    if (!words())
+        return 0;
+    if (m_profile.sendsInUnitBlock) {
+        const uint8_t *b = unitByte(Store::unit(m_profile.unit), place, index, m_shownItem - unitInputItem);
+        return b ? *b : 0;
+    }
+    return word(recordWord(m_profile.words, place, index));
+}
+
+void InputPageBase::storeSendValue(SendValue place, int index, int value)
+{
+    if (!words())
+        return;
+    if (m_profile.sendsInUnitBlock) {
+        if (uint8_t *b = unitByte(Store::unit(m_profile.unit), place, index, m_shownItem - unitInputItem))
+            *b = uint8_t(std::clamp(value, 0, 255));
+        return;
+    }
+    words().set(recordWord(m_profile.words, place, index), value);
+}
+
+int InputPageBase::sendCode(SendValue place) const
+{
+    const bool unit = m_profile.sendsInUnitBlock;
+    switch (place) {
+    case SendValue::FxSend:
+        return unit ? BuildCode::UnitEffSend : BuildCode::FxSend;
+    case SendValue::AuxLevel:
+        return unit ? BuildCode::UnitAuxLevel : BuildCode::AuxSend;
+    case SendValue::AuxPrePost:
+        return unit ? BuildCode::UnitAuxSwitch : BuildCode::AuxPrePost;
+    case SendValue::Pan:
+        return unit ? BuildCode::UnitPan : BuildCode::Pan;
+    case SendValue::Route:
+        return unit ? BuildCode::UnitRoute : BuildCode::ToLeft;
+    case SendValue::Monitor:
+        return BuildCode::UnitMonitor;
+    case SendValue::None:
+        break;
+    }
+    return -1;
+}
+
+int InputPageBase::switchValue(const SwitchSpec &spec) const
+{
+    return spec.place == SendValue::None ? word(spec.word) : sendValue(spec.place, spec.word);
+}
+
+void InputPageBase::setSwitchValue(const SwitchSpec &spec, int value)
+{
+    if (spec.place == SendValue::None)
+        words().set(spec.word, value);
+    else
+        storeSendValue(spec.place, spec.word, value);
+}
+
+// ---- Switch tables -----------------------------------------------------------
+
+QVector<InputPageBase::SwitchSpec> InputPageBase::switchTable(const SwitchIds &ids)
+{
+    using A = SwitchAction;
+    using L = SwitchLook;
+    const bool f = ids.followsPartner;
+    QVector<SwitchSpec> s;
+    const char *const sides[2] = {"toolButton_to_L", "toolButton_to_R"};
+    const char *const unitSides[2] = {"toolButton_L", "toolButton_R"};
+    const int sideIds[2] = {ids.toLeft, ids.toRight};
+    for (int side = 0; side < 2; ++side) {
+        if (sideIds[side] < 0)
+            continue;
+        if (ids.unitBlock)
+            s.append({sideIds[side], unitSides[side], A::Toggle, side, 0, BuildCode::UnitRoute, side, false,
+                      L::RouteSwitch, nullptr, nullptr, SendValue::Route});
+        else
+            s.append({sideIds[side], sides[side], A::Toggle, side == 0 ? ChannelWord::ToLeft : ChannelWord::ToRight,
+                      0, side == 0 ? BuildCode::ToLeft : BuildCode::ToRight, side, false, L::Route, nullptr,
+                      nullptr});
+    }
+    if (ids.eq >= 0)
+        s.append({ids.eq, "toolButton_eq_sw", A::Toggle, ChannelWord::EqOn, 0, BuildCode::EqOn, -1, f,
+                  L::SwitchBypass, nullptr, nullptr});
+    if (ids.comp >= 0)
+        s.append({ids.comp, "toolButton_comp_sw", A::Toggle, ChannelWord::CompOn, 0, BuildCode::DynamicsOn, -1, f,
+                  L::Switch, nullptr, nullptr});
+    if (ids.prePost >= 0) {
+        static const char *const prePost[12] = {
+            "toolButton_auxiliary_Fader1", "toolButton_auxiliary_Fader2", "toolButton_auxiliary_Fader3",
+            "toolButton_auxiliary_Fader4", "toolButton_auxiliary_Fader5", "toolButton_auxiliary_Fader6",
+            "toolButton_auxiliary_Fader7", "toolButton_auxiliary_Fader8", "toolButton_auxiliary_Fader9",
+            "toolButton_auxiliary_FaderA", "toolButton_auxiliary_FaderB", "toolButton_auxiliary_FaderC"};
+        for (int n = 0; n < 12; ++n) {
+            if (ids.unitBlock)
+                s.append({ids.prePost + n, prePost[n], A::Toggle, n, 0, BuildCode::UnitAuxSwitch, n, false,
+                          L::PrePost, nullptr, nullptr, SendValue::AuxPrePost});
+            else
+                s.append({ids.prePost + n, prePost[n], A::Toggle, ChannelWord::AuxPrePost + n, 0,
+                          BuildCode::AuxPrePost, n, f, L::PrePost, nullptr, nullptr});
+        }
+    }
+    if (ids.shapes >= 0) {
+        // The shape buttons choose, they do not toggle.
+        s.append({
+            {ids.shapes, "toolButton_ls1", A::Set, ChannelWord::Band1Shape, EqShelfShape, BuildCode::Band1Shape, -1,
+             f, L::ShapeBand1, nullptr, nullptr},
+            {ids.shapes + 1, "toolButton_ls5", A::Set, ChannelWord::Band5Shape, EqShelfShape, BuildCode::Band5Shape,
+             -1, f, L::ShapeBand5, nullptr, nullptr},
+            {ids.shapes + 2, "toolButton_pass1", A::Set, ChannelWord::Band1Shape, 0, BuildCode::Band1Shape, -1, f,
+             L::ShapeBand1, nullptr, nullptr},
+            {ids.shapes + 3, "toolButton_pass5", A::Set, ChannelWord::Band5Shape, 0, BuildCode::Band5Shape, -1, f,
+             L::ShapeBand5, nullptr, nullptr},
+        });
+    }
+    if (ids.phantom >= 0)
+        s.append({ids.phantom, "toolButton_48V", A::Toggle, ChannelWord::Phantom, 0, BuildCode::Phantom, -1, f,
+                  L::State, QT_TRANSLATE_NOOP("QLabel", "正在操作48V？"), nullptr});
+    if (ids.gate >= 0)
+        s.append({ids.gate, "toolButton_gate_sw", A::Toggle, ChannelWord::GateOn, 0, BuildCode::GateOn, -1, f,
+                  L::Switch, nullptr, nullptr});
+    if (ids.phase >= 0)
+        s.append({ids.phase, "toolButton_Phase", A::Toggle, ChannelWord::Phase, 0, BuildCode::Phase, -1, false,
+                  L::Phase, nullptr, ids.phaseDiagnostic});
+    return s;
+}
+
+const InputPageBase::AuxRowPlan &InputPageBase::consoleAuxRows()
+{
+#define C(source) QT_TRANSLATE_NOOP("QLabel", source)
+    // AUX rows 5..12 are captioned per model; K24 has no rows 10..12.
+    static const AuxRowPlan plan = {{
+        {nullptr, nullptr, nullptr, nullptr, C("辅助5："), C("辅助6："), C("辅助7："), C("辅助8："), C("辅助9："),
+         C("辅助10："), C("辅助11/12："), C("辅助13/14：")},
+        {nullptr, nullptr, nullptr, nullptr, C("辅助5/6："), C("辅助7/8："), C("辅助9/10："), C("辅助11/12："),
+         C("辅助13/14："), HideRow, HideRow, HideRow},
+        {nullptr, nullptr, nullptr, nullptr, C("辅助5："), C("辅助6："), C("辅助7："), C("辅助8："), C("辅助9："),
+         C("辅助10："), C("辅助11："), C("辅助12：")},
+    }};
+#undef C
+    return plan;
 }
 
 const InputPageBase::SwitchSpec *InputPageBase::switchSpec(int id) const
@@ -511,7 +697,7 @@ void InputPageBase::showFxSends()
     for (int k = 0; k < 4; ++k) {
         if (!c.fxSlider[k])
             continue;
-        const int v = word(ChannelWord::FxSend + k);
+        const int v = sendValue(SendValue::FxSend, k);
         AllData::setLevelLabel(c.fxLabel[k], v);
         c.fxSlider[k]->setValue(v);
     }
@@ -519,9 +705,9 @@ void InputPageBase::showFxSends()
 
 void InputPageBase::showAuxLevels()
 {
-    const int rows = std::min(Store::auxCount(), 12);
+    const int rows = auxRowCount();
     for (int r = 0; r < rows; ++r) {
-        const int v = word(m_profile.words.auxSend + r);
+        const int v = sendValue(SendValue::AuxLevel, r);
         if (c.auxSlider[r])
             c.auxSlider[r]->setValue(v);
         AllData::setLevelLabel(c.auxLabel[r], v);
@@ -551,11 +737,15 @@ void InputPageBase::RefreshItem(int id)
     if (!spec)
         return;
     QAbstractButton *button = switchButton(*spec);
-    const int value = word(spec->word);
+    const int value = switchValue(*spec);
     switch (spec->look) {
     case SwitchLook::Route:
         if (button)
             button->setStyleSheet(QLatin1String(value ? InputSheet::RouteOn : InputSheet::RouteOff));
+        break;
+    case SwitchLook::RouteSwitch:
+        if (button)
+            button->setStyleSheet(QLatin1String(value ? InputSheet::RouteOn : StyleSheet::SwitchOff));
         break;
     case SwitchLook::Switch:
         if (button)
@@ -642,10 +832,12 @@ void InputPageBase::retranslateAuxCaptions()
 {
     if (modelIndex < Store::K32 || modelIndex > Store::K20)
         return;
-    for (int i = 0; i < 8; ++i) {
-        const int row = 4 + i;
-        const char *caption = auxCaptions[modelIndex][i];
-        if (caption) {
+    const AuxRowPlan &plan = m_profile.auxRows ? *m_profile.auxRows : consoleAuxRows();
+    for (int row = 0; row < 12; ++row) {
+        const char *caption = plan.row[modelIndex][row];
+        if (!caption)
+            continue;
+        if (caption != HideRow) {
             if (c.auxCaption[row])
                 c.auxCaption[row]->setText(labelText(caption));
             continue;
@@ -723,16 +915,10 @@ void InputPageBase::ScrollBarValueChanged(int value)
 
 // ---- Send dialogs ------------------------------------------------------------
 
-void InputPageBase::on_toolButton_ExpandA_clicked()
+void InputPageBase::expandClicked(int which)
 {
-    expanderSelect = 0;
-    if (m_bridgeA)
-        UiServices::instance()->execDialog(m_bridgeA);
-}
-
-void InputPageBase::on_toolButton_ExpandB_clicked()
-{
-    expanderSelect = 1;
-    if (m_bridgeB)
-        UiServices::instance()->execDialog(m_bridgeB);
+    expanderSelect = which;
+    QDialog *dialog = which == 0 ? static_cast<QDialog *>(m_bridgeA) : static_cast<QDialog *>(m_bridgeB);
+    if (dialog)
+        UiServices::instance()->execDialog(dialog);
 }

@@ -134,8 +134,14 @@ public:
         ShapeBand5,    // band-5 shelf/peak pair and chart band 4
         State,         // state-on / state-off sheet, text untouched
         Phase,         // "反相"/"正相" with the state sheets
+        RouteSwitch,   // route-on sheet, the plain switch-off sheet when off (unit inputs)
         Custom         // refreshCustomSwitch()
     };
+    // Send, pan and routing values: words of the shown record on the console's
+    // pages, bytes of the unit's block (UnitByteBlock) on a unit input page.
+    // A switch row with a place other than None keeps its value there, and its
+    // `word` is the row's index (AUX send 0..11, side 0 left / 1 right).
+    enum class SendValue { None, FxSend, AuxLevel, AuxPrePost, Pan, Route, Monitor };
     struct SwitchSpec {
         int id;
         const char *button;
@@ -148,7 +154,32 @@ public:
         SwitchLook look;
         const char *confirm;    // question (context QLabel) asked first; nullptr: none
         const char *diagnostic; // written with the old value before a toggle; nullptr: none
+        SendValue place = SendValue::None;
     };
+
+    // The switch rows the input pages share, by id; -1: the page has no such
+    // row. `shapes` is the first of four ids (ls1, ls5, pass1, pass5),
+    // `prePost` the first of twelve (AUX sends 1..12).
+    struct SwitchIds {
+        int toLeft = -1, toRight = -1;
+        int eq = -1, comp = -1;
+        int prePost = -1;
+        int shapes = -1;
+        int phantom = -1, gate = -1, phase = -1;
+        bool followsPartner = false;         // EQ, dynamics, shapes, pre/post and 48V follow the link partner
+        const char *phaseDiagnostic = nullptr;
+        bool unitBlock = false;              // routing and pre/post in the unit's block, unit codes
+    };
+    static QVector<SwitchSpec> switchTable(const SwitchIds &ids);
+
+    // What re-labelling does with AUX send row r (0..11) per model (K32, K24,
+    // K20): a caption (context "QLabel"), nullptr to keep the form's text, or
+    // HideRow to hide the row's four widgets.
+    struct AuxRowPlan {
+        const char *row[3][12];
+    };
+    static constexpr char HideRow[] = "";
+    static const AuxRowPlan &consoleAuxRows();
 
     // Which items an echo must name besides being in the page's range.
     enum class EchoGuard { None, Partner, Exact };
@@ -219,8 +250,14 @@ public:
         bool lastSectionOnlyAtEnd = true; // the last button is marked only at the scroll end
         QVector<TextEntry> texts;
         // 1 unit A, 2 unit B for the unit ranges: records come from that unit's
-        // tables and frames leave only while the store's unitMode names it.
+        // tables, and edits store and send only while the store's unitMode names it.
         int unit = 0;
+        // Sends, pan and routing in the unit's byte block (SendValue), sent with
+        // the unit's build codes.
+        bool sendsInUnitBlock = false;
+        bool allAuxRows = false;          // all twelve AUX rows, whatever the console model
+        double delayStepMs = 0.4;         // delay read-out: word x step
+        const AuxRowPlan *auxRows = nullptr;  // nullptr: consoleAuxRows()
     };
 
     ~InputPageBase() override;
@@ -301,8 +338,8 @@ protected slots:
     void on_horizontalSlider_Limiter_valueChanged(int value) { editValue(EditCompThreshold, value); }
     void on_horizontalSlider_ratio_valueChanged(int value) { editValue(EditCompRatio, value); }
     void on_horizontalSlider_CompGain_valueChanged(int value) { editValue(EditCompOutGain, value); }
-    void on_toolButton_ExpandA_clicked();
-    void on_toolButton_ExpandB_clicked();
+    void on_toolButton_ExpandA_clicked() { expandClicked(0); }
+    void on_toolButton_ExpandB_clicked() { expandClicked(1); }
 
 protected:
     InputPageBase(Chartview *chart, Profile profile, QWidget *parent);
@@ -327,6 +364,8 @@ protected:
     virtual void applyEcho(int action, int item, int sub);
     // Diagnostics: before the ready test of a slider edit, after its store,
     // and after an AUX send level is stored.
+    // An expand button (0 A, 1 B); the console pages open their unit send dialogs.
+    virtual void expandClicked(int which);
     virtual void beforeEdit(Edit, int) {}
     virtual void afterStore(Edit, int) {}
     virtual void afterAuxStore(int, int) {}
@@ -370,12 +409,28 @@ protected:
     int word(int w) const;
     // Builds the frame for the shown item and emits it; nothing for an empty
     // build. Returns whether a frame left.
-    bool send(int code, int sub);
+    bool send(int code, int sub) { return sendFor(code, m_shownItem, sub); }
+    bool sendFor(int code, int channel, int sub);
+    // Whether a user edit may act now: ready, an item shown and, on a unit
+    // page, the unit addressed (the builder would address another one).
+    bool canEdit() const;
+    bool unitAddressed() const;
+    // Send values (see SendValue) of the shown item; 0 / nothing outside the
+    // row or while none is shown.
+    int sendValue(SendValue place, int index) const;
+    void storeSendValue(SendValue place, int index, int value);
+    int sendCode(SendValue place) const;
+    int switchValue(const SwitchSpec &spec) const;
+    void setSwitchValue(const SwitchSpec &spec, int value);
+    int auxRowCount() const;
     // Copies words of the shown record into the partner's (see partnerRecord).
     void followPartner(std::initializer_list<int> words);
     const SwitchSpec *switchSpec(int id) const;
     QAbstractButton *switchButton(const SwitchSpec &spec) const;
 
+    // Read-out text of a slider edit, and the value it shows from the store.
+    QString editText(Edit edit, int value) const;
+    int editStored(Edit edit) const;
     // Read-outs shared by loading and the echoes.
     void showLowCutFreq(bool selectHandle);
     void showHighCutFreq(bool selectHandle);

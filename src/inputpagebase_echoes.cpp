@@ -15,7 +15,7 @@ namespace {
 const InputPageBase::SwitchSpec *specOfWord(const InputPageBase::Profile &profile, int word)
 {
     for (const InputPageBase::SwitchSpec &s : profile.switches)
-        if (s.word == word)
+        if (s.place == InputPageBase::SendValue::None && s.word == word)
             return &s;
     return nullptr;
 }
@@ -137,7 +137,7 @@ void InputPageBase::applyEcho(int action, int, int sub)
         showAuxLevels();
         break;
     case EchoAuxPrePost:
-        if (sub >= 0 && sub < std::min(Store::auxCount(), 12))
+        if (sub >= 0 && sub < auxRowCount())
             refreshWord(m_profile.words.auxPrePost + sub);
         break;
     case EchoPhantom:

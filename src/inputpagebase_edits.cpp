@@ -35,8 +35,7 @@ struct EditRule {
 
 const EditRule editRules[InputPageBase::EditCount] = {
     {ChannelWord::Gain, BuildCode::Gain, -1, true, &ValueText::inputGainText},
-    {ChannelWord::Delay, BuildCode::Delay, 0, false,
-     [](int v) { return QString::number(double(float(v) * 0.4f), 'f', 1) + QStringLiteral("ms"); }},
+    {ChannelWord::Delay, BuildCode::Delay, 0, false, nullptr},  // text from the profile's delay step
     {ChannelWord::Pan, BuildCode::Pan, -1, false, &ValueText::panText},
     {ChannelWord::FreqShift, BuildCode::FreqShift, -1, false, &ValueText::feedbackPointText},
     {ChannelWord::GateThreshold, BuildCode::Gate, -1, true,
@@ -56,12 +55,24 @@ constexpr int MinGainIndex = 0;
 constexpr int MaxGainIndex = 240;
 }  // namespace
 
+QString InputPageBase::editText(Edit edit, int value) const
+{
+    if (edit == EditDelay)
+        return QString::number(double(float(value * m_profile.delayStepMs)), 'f', 1) + QStringLiteral("ms");
+    return editRules[edit].text(value);
+}
+
+int InputPageBase::editStored(Edit edit) const
+{
+    // The pan of a unit input lives in the unit's block.
+    return edit == EditPan ? sendValue(SendValue::Pan, 0) : word(editRules[edit].word);
+}
+
 void InputPageBase::showEditValue(Edit edit)
 {
-    const EditRule &rule = editRules[edit];
-    const int v = word(rule.word);
+    const int v = editStored(edit);
     if (c.editLabel[edit])
-        c.editLabel[edit]->setText(rule.text(v));
+        c.editLabel[edit]->setText(editText(edit, v));
     if (c.editSlider[edit])
         c.editSlider[edit]->setValue(v);
 }
@@ -69,7 +80,7 @@ void InputPageBase::showEditValue(Edit edit)
 void InputPageBase::editValue(Edit edit, int value)
 {
     beforeEdit(edit, value);
-    if (!m_ready)
+    if (!canEdit())
         return;
     // The frequency-shift slider must also hold the keyboard focus: the user
     // is moving it, not a load or an echo.
@@ -79,42 +90,40 @@ void InputPageBase::editValue(Edit edit, int value)
     if (!rec)
         return;
     const EditRule &rule = editRules[edit];
-    (*rec)[rule.word] = value;
+    const bool inBlock = edit == EditPan && m_profile.sendsInUnitBlock;
+    if (inBlock)
+        storeSendValue(SendValue::Pan, 0, value);
+    else
+        (*rec)[rule.word] = value;
     if (c.editLabel[edit])
-        c.editLabel[edit]->setText(rule.text(value));
+        c.editLabel[edit]->setText(editText(edit, editStored(edit)));
     afterStore(edit, value);
-    send(rule.code, rule.sub);
+    send(inBlock ? sendCode(SendValue::Pan) : rule.code, rule.sub);
     if (rule.followsPartner)
         followPartner({rule.word});
 }
 
 void InputPageBase::editFxSend(int send, int value)
 {
-    if (!m_ready || send < 0 || send > 3)
+    if (!canEdit() || send < 0 || send > 3 || !record())
         return;
-    ChannelRecord *rec = record();
-    if (!rec)
-        return;
-    (*rec)[ChannelWord::FxSend + send] = value;
-    AllData::setLevelLabel(c.fxLabel[send], value);
-    this->send(BuildCode::FxSend, send);
+    storeSendValue(SendValue::FxSend, send, value);
+    AllData::setLevelLabel(c.fxLabel[send], sendValue(SendValue::FxSend, send));
+    this->send(sendCode(SendValue::FxSend), send);
     followPartner({ChannelWord::FxSend + send});
 }
 
 void InputPageBase::allSendVOL(int num)
 {
-    if (!m_ready || num < 0 || num >= std::min(Store::auxCount(), 12) || !c.auxSlider[num])
-        return;
-    const RecordRef rec = words();
-    if (!rec)
+    if (!canEdit() || num < 0 || num >= auxRowCount() || !c.auxSlider[num])
         return;
     const int value = c.auxSlider[num]->value();
-    const int w = m_profile.words.auxSend + num;
-    rec.set(w, value);
-    AllData::setLevelLabel(c.auxLabel[num], value);
+    storeSendValue(SendValue::AuxLevel, num, value);
+    AllData::setLevelLabel(c.auxLabel[num], sendValue(SendValue::AuxLevel, num));
     afterAuxStore(num, value);
-    send(BuildCode::AuxSend, num);
-    followPartner({w});
+    send(sendCode(SendValue::AuxLevel), num);
+    if (!m_profile.sendsInUnitBlock)
+        followPartner({m_profile.words.auxSend + num});
 }
 
 void InputPageBase::allButtonType(int num)
@@ -129,13 +138,13 @@ void InputPageBase::allButtonType(int num)
             b->setStyleSheet(QLatin1String(InputSheet::KneeNormal));
     if (num >= 0 && num <= 2 && c.knee[num])
         c.knee[num]->setStyleSheet(QLatin1String(InputSheet::KneeChosen));
-    if (m_ready && rec && num >= 0 && num <= 2)
+    if (canEdit() && rec && num >= 0 && num <= 2)
         send(BuildCode::Dynamics, -1);
 }
 
 void InputPageBase::allButtonSlot_SW(int num)
 {
-    if (!m_ready || !words())
+    if (!canEdit())
         return;
     const SwitchSpec *spec = switchSpec(num);
     if (!spec) {
@@ -149,26 +158,25 @@ void InputPageBase::allButtonSlot_SW(int num)
         if (answer != QMessageBox::Yes)
             return;
         // The question ran an event loop: the page may have moved on.
-        if (!m_ready || !words())
+        if (!canEdit())
             return;
     }
-    const RecordRef rec = words();
-    const int old = rec.get(spec->word);
+    const int old = switchValue(*spec);
     switch (spec->action) {
     case SwitchAction::Toggle:
     case SwitchAction::Set:
         if (spec->action == SwitchAction::Toggle) {
             if (spec->diagnostic)
                 VLOG(QString::fromUtf8(spec->diagnostic) + QString::number(old));
-            rec.set(spec->word, old == 0 ? 127 : 0);
+            setSwitchValue(*spec, old == 0 ? 127 : 0);
         } else {
-            rec.set(spec->word, spec->value);
+            setSwitchValue(*spec, spec->value);
         }
         // A switch the console has no message for on this item (phantom
         // power of a stereo input) is not stored: the store would no longer
         // say what the console does.
         if (!send(spec->code, spec->sub)) {
-            rec.set(spec->word, old);
+            setSwitchValue(*spec, old);
             break;
         }
         if (spec->followsPartner)
@@ -185,7 +193,7 @@ void InputPageBase::allButtonSlot_SW(int num)
 
 void InputPageBase::bandSliderEdited(int band, int value)
 {
-    if (!m_ready || !words())
+    if (!canEdit())
         return;
     const int w = m_profile.words.eqGain + band;
     words().set(w, std::clamp(value, MinGainIndex, MaxGainIndex));
@@ -195,7 +203,7 @@ void InputPageBase::bandSliderEdited(int band, int value)
 
 void InputPageBase::bandGainTyped(int band)
 {
-    if (!m_ready || !words() || !c.bandGain[band])
+    if (!canEdit() || !c.bandGain[band])
         return;
     const float db = std::clamp(c.bandGain[band]->text().toFloat(), -12.0f, 12.0f);
     const int w = m_profile.words.eqGain + band;
@@ -207,7 +215,7 @@ void InputPageBase::bandGainTyped(int band)
 
 void InputPageBase::bandFreqTyped(int band)
 {
-    if (!m_ready || !words() || !c.bandFreq[band])
+    if (!canEdit() || !c.bandFreq[band])
         return;
     const double typed = c.bandFreq[band]->text().toDouble();
     const int hz = typed > 20000 ? 20000 : (typed < 20 ? 20 : int(typed));
@@ -220,7 +228,7 @@ void InputPageBase::bandFreqTyped(int band)
 
 void InputPageBase::bandQTyped(int band)
 {
-    if (!m_ready || !words() || !c.bandQ[band])
+    if (!canEdit() || !c.bandQ[band])
         return;
     const float q = float(c.bandQ[band]->value());
     const int w = m_profile.words.eqQ + band;
@@ -272,7 +280,7 @@ void InputPageBase::sendBandQ(int band, float q, bool moveChart)
 
 void InputPageBase::cutTypeChosen(int which, int index)
 {
-    if (!m_ready || !words() || index < CutBypass || index > CutLinkwitz24)
+    if (!canEdit() || index < CutBypass || index > CutLinkwitz24)
         return;
     const int w = which == 0 ? m_profile.words.lowCutType : m_profile.words.highCutType;
     words().set(w, index);
@@ -286,7 +294,7 @@ void InputPageBase::cutTypeChosen(int which, int index)
 
 void InputPageBase::cutSliderMoved(int which, int value)
 {
-    if (!m_ready || !words())
+    if (!canEdit())
         return;
     const int handle = which == 0 ? EqLowCutHandle : EqHighCutHandle;
     if (Chartview::selectedBand() != handle)
@@ -311,7 +319,7 @@ void InputPageBase::FocusBand(int band)
 void InputPageBase::OnCurveChanged(GEQ_Param param)
 {
     const RecordRef rec = words();
-    if (!rec)
+    if (!rec || !unitAddressed())
         return;
     const RecordWords &W = m_profile.words;
     m_ready = false;  // the widgets moved below send nothing of their own

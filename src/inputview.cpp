@@ -28,41 +28,22 @@ constexpr int NotLinked = 100;
 
 QVector<Spec> monoSwitches()
 {
-    QVector<Spec> s = {
-        {0, "toolButton_to_L", Action::Toggle, ChannelWord::ToLeft, 0, BuildCode::ToLeft, 0, false, Look::Route,
-         nullptr, nullptr},
-        {1, "toolButton_to_R", Action::Toggle, ChannelWord::ToRight, 0, BuildCode::ToRight, 1, false, Look::Route,
-         nullptr, nullptr},
-        {100, "toolButton_eq_sw", Action::Toggle, ChannelWord::EqOn, 0, BuildCode::EqOn, -1, true,
-         Look::SwitchBypass, nullptr, nullptr},
-        {101, "toolButton_comp_sw", Action::Toggle, ChannelWord::CompOn, 0, BuildCode::DynamicsOn, -1, true,
-         Look::Switch, nullptr, nullptr},
-    };
-    static const char *const prePost[12] = {
-        "toolButton_auxiliary_Fader1", "toolButton_auxiliary_Fader2", "toolButton_auxiliary_Fader3",
-        "toolButton_auxiliary_Fader4", "toolButton_auxiliary_Fader5", "toolButton_auxiliary_Fader6",
-        "toolButton_auxiliary_Fader7", "toolButton_auxiliary_Fader8", "toolButton_auxiliary_Fader9",
-        "toolButton_auxiliary_FaderA", "toolButton_auxiliary_FaderB", "toolButton_auxiliary_FaderC"};
-    for (int n = 0; n < 12; ++n)
-        s.append({102 + n, prePost[n], Action::Toggle, ChannelWord::AuxPrePost + n, 0, BuildCode::AuxPrePost, n, true,
-                  Look::PrePost, nullptr, nullptr});
+    InputPageBase::SwitchIds ids;
+    ids.toLeft = 0;
+    ids.toRight = 1;
+    ids.eq = 100;
+    ids.comp = 101;
+    ids.prePost = 102;
+    ids.shapes = 120;
+    ids.phantom = 124;
+    ids.gate = 125;
+    ids.phase = 127;
+    ids.followsPartner = true;
+    ids.phaseDiagnostic = "相位数值：";
+    QVector<Spec> s = InputPageBase::switchTable(ids);
     s.append({
-        {120, "toolButton_ls1", Action::Set, ChannelWord::Band1Shape, EqShelfShape, BuildCode::Band1Shape, -1, true,
-         Look::ShapeBand1, nullptr, nullptr},
-        {121, "toolButton_ls5", Action::Set, ChannelWord::Band5Shape, EqShelfShape, BuildCode::Band5Shape, -1, true,
-         Look::ShapeBand5, nullptr, nullptr},
-        {122, "toolButton_pass1", Action::Set, ChannelWord::Band1Shape, 0, BuildCode::Band1Shape, -1, true,
-         Look::ShapeBand1, nullptr, nullptr},
-        {123, "toolButton_pass5", Action::Set, ChannelWord::Band5Shape, 0, BuildCode::Band5Shape, -1, true,
-         Look::ShapeBand5, nullptr, nullptr},
-        {124, "toolButton_48V", Action::Toggle, ChannelWord::Phantom, 0, BuildCode::Phantom, -1, true, Look::State,
-         QT_TRANSLATE_NOOP("QLabel", "正在操作48V？"), nullptr},
-        {125, "toolButton_gate_sw", Action::Toggle, ChannelWord::GateOn, 0, BuildCode::GateOn, -1, true, Look::Switch,
-         nullptr, nullptr},
         {126, "toolButton_Link", Action::Custom, ChannelWord::LinkPartner, 0, BuildCode::StereoLink, -1, false,
          Look::Custom, QT_TRANSLATE_NOOP("QLabel", "正在操作Linked？"), nullptr},
-        {127, "toolButton_Phase", Action::Toggle, ChannelWord::Phase, 0, BuildCode::Phase, -1, false, Look::Phase,
-         nullptr, "相位数值："},
         {128, "toolButton_PAD", Action::Toggle, ChannelWord::Pad, 0, BuildCode::Pad, -1, false, Look::State, nullptr,
          nullptr},
     });

@@ -15,8 +15,6 @@
 
 namespace {
 using Spec = InputPageBase::SwitchSpec;
-using Action = InputPageBase::SwitchAction;
-using Look = InputPageBase::SwitchLook;
 using Guard = InputPageBase::EchoGuard;
 
 // The stereo page numbers its switches apart from the mono page (EQ 2,
@@ -24,30 +22,16 @@ using Guard = InputPageBase::EchoGuard;
 // buttons are not switches here but have a mapper of their own.
 QVector<Spec> stereoSwitches()
 {
-    return {
-        {0, "toolButton_to_L", Action::Toggle, ChannelWord::ToLeft, 0, BuildCode::ToLeft, 0, false, Look::Route,
-         nullptr, nullptr},
-        {1, "toolButton_to_R", Action::Toggle, ChannelWord::ToRight, 0, BuildCode::ToRight, 1, false, Look::Route,
-         nullptr, nullptr},
-        {2, "toolButton_eq_sw", Action::Toggle, ChannelWord::EqOn, 0, BuildCode::EqOn, -1, false, Look::SwitchBypass,
-         nullptr, nullptr},
-        {3, "toolButton_comp_sw", Action::Toggle, ChannelWord::CompOn, 0, BuildCode::DynamicsOn, -1, false,
-         Look::Switch, nullptr, nullptr},
-        {109, "toolButton_ls1", Action::Set, ChannelWord::Band1Shape, EqShelfShape, BuildCode::Band1Shape, -1, false,
-         Look::ShapeBand1, nullptr, nullptr},
-        {110, "toolButton_ls5", Action::Set, ChannelWord::Band5Shape, EqShelfShape, BuildCode::Band5Shape, -1, false,
-         Look::ShapeBand5, nullptr, nullptr},
-        {111, "toolButton_pass1", Action::Set, ChannelWord::Band1Shape, 0, BuildCode::Band1Shape, -1, false,
-         Look::ShapeBand1, nullptr, nullptr},
-        {112, "toolButton_pass5", Action::Set, ChannelWord::Band5Shape, 0, BuildCode::Band5Shape, -1, false,
-         Look::ShapeBand5, nullptr, nullptr},
-        {113, "toolButton_48V", Action::Toggle, ChannelWord::Phantom, 0, BuildCode::Phantom, -1, false, Look::State,
-         QT_TRANSLATE_NOOP("QLabel", "正在操作48V？"), nullptr},
-        {114, "toolButton_gate_sw", Action::Toggle, ChannelWord::GateOn, 0, BuildCode::GateOn, -1, false, Look::Switch,
-         nullptr, nullptr},
-        {115, "toolButton_Phase", Action::Toggle, ChannelWord::Phase, 0, BuildCode::Phase, -1, false, Look::Phase,
-         nullptr, nullptr},
-    };
+    InputPageBase::SwitchIds ids;
+    ids.toLeft = 0;
+    ids.toRight = 1;
+    ids.eq = 2;
+    ids.comp = 3;
+    ids.shapes = 109;
+    ids.phantom = 113;
+    ids.gate = 114;
+    ids.phase = 115;
+    return InputPageBase::switchTable(ids);
 }
 
 // Exact: only for the shown stereo item; None: for either stereo item (the

@@ -6,5 +6,16 @@
 class SlaveBInputView : public SlaveInputViewBase {
     Q_OBJECT
 public:
-    SlaveBInputView(Chartview *chart, QWidget *parent) : SlaveInputViewBase(2, chart, parent) {}
+    SlaveBInputView(Chartview *chart, QWidget *parent);
+
+signals:
+    // Asks unit A's page to open its send dialog as a bridge.
+    void Open_ExpandA();
+
+public slots:
+    // Unit A's page asks for this unit's send dialog as a bridge.
+    void Open_ExpandB_slot();
+
+protected:
+    void requestBridge() override { emit Open_ExpandA(); }
 };

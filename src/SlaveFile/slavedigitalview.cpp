@@ -19,7 +19,11 @@ using Look = InputPageBase::SwitchLook;
 
 QVector<Spec> digitalSwitches()
 {
-    QVector<Spec> s;
+    InputPageBase::SwitchIds ids;
+    ids.eq = 100;
+    ids.comp = 101;
+    ids.shapes = 109;
+    QVector<Spec> s = InputPageBase::switchTable(ids);
     static const char *const outs[8] = {"toolButton_to_SUB1", "toolButton_to_SUB2", "toolButton_to_SUB3",
                                         "toolButton_to_SUB4", "toolButton_to_SUB5", "toolButton_to_SUB6",
                                         "toolButton_to_SUB7", "toolButton_to_SUB8"};
@@ -27,21 +31,6 @@ QVector<Spec> digitalSwitches()
     for (int n = 0; n < 8; ++n)
         s.append({2 + n, outs[n], Action::Toggle, ChannelWord::OutSwitch + n, 0, BuildCode::OutSwitch, n, false,
                   Look::Route, nullptr, nullptr});
-    s.append({
-        {100, "toolButton_eq_sw", Action::Toggle, ChannelWord::EqOn, 0, BuildCode::EqOn, -1, false,
-         Look::SwitchBypass, nullptr, nullptr},
-        {101, "toolButton_comp_sw", Action::Toggle, ChannelWord::CompOn, 0, BuildCode::DynamicsOn, -1, false,
-         Look::Switch, nullptr, nullptr},
-        // The shape buttons choose, they do not toggle.
-        {109, "toolButton_ls1", Action::Set, ChannelWord::Band1Shape, EqShelfShape, BuildCode::Band1Shape, -1, false,
-         Look::ShapeBand1, nullptr, nullptr},
-        {110, "toolButton_ls5", Action::Set, ChannelWord::Band5Shape, EqShelfShape, BuildCode::Band5Shape, -1, false,
-         Look::ShapeBand5, nullptr, nullptr},
-        {111, "toolButton_pass1", Action::Set, ChannelWord::Band1Shape, 0, BuildCode::Band1Shape, -1, false,
-         Look::ShapeBand1, nullptr, nullptr},
-        {112, "toolButton_pass5", Action::Set, ChannelWord::Band5Shape, 0, BuildCode::Band5Shape, -1, false,
-         Look::ShapeBand5, nullptr, nullptr},
-    });
     return s;
 }
 

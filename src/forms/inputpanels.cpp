@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -51,6 +52,72 @@ QPushButton *sectionButton(QWidget *parent, const char *name)
     b->setObjectName(QLatin1String(name));
     b->setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred));
     return b;
+}
+
+// ---- Sectioned body ----------------------------------------------------------
+
+SectionedBody buildSectionedBody(QWidget *page, const char *navName, std::initializer_list<const char *> buttons)
+{
+    SectionedBody b;
+    b.frame = panelFrame(page, "frame_2", true);
+    b.layout = hbox("horizontalLayout_Body", 0);
+    b.frame->setLayout(b.layout);
+    b.layout->setContentsMargins(0, 0, 0, 0);
+
+    b.nav = panelFrame(b.frame, navName, true);
+    b.nav->setMinimumSize(92, 0);
+    b.nav->setMaximumSize(92, NoLimit);
+    b.nav->setStyleSheet(InputSheet::navigationColumn(navName));
+    b.navLayout = vbox("verticalLayout_Nav", 15);
+    b.nav->setLayout(b.navLayout);
+    b.navLayout->setContentsMargins(2, 2, 0, 2);
+    int n = 0;
+    for (const char *name : buttons) {
+        if (n == 5)
+            break;
+        b.buttons[n] = sectionButton(b.nav, name);
+        b.navLayout->addWidget(b.buttons[n]);
+        ++n;
+    }
+    b.layout->addWidget(b.nav);
+
+    b.scrollArea = new QScrollArea(b.frame);
+    b.scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    b.scrollArea->setStyleSheet(QLatin1String(InputSheet::GreyLabelText));
+    b.scrollArea->setWidgetResizable(true);
+    b.contents = new QWidget();
+    b.contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    b.contents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
+    b.panels = hbox("horizontalLayout_Panels", 2);
+    b.contents->setLayout(b.panels);
+    b.panels->setContentsMargins(2, 2, 2, 2);
+    return b;
+}
+
+void finishSectionedBody(const SectionedBody &body)
+{
+    body.scrollArea->setWidget(body.contents);
+    body.layout->addWidget(body.scrollArea);
+}
+
+void takeEqCaptions(const EqPanel &p, const EqCaptions &to)
+{
+    to.title = p.title;
+    to.lowCut = p.cut[0].caption;
+    to.highCut = p.cut[1].caption;
+    to.gain = p.gainCaption;
+    to.freq = p.freqCaption;
+    to.q = p.qCaption;
+    to.band5Number = p.bands[4].number;
+}
+
+void takeCompCaptions(const CompPanel &p, const CompCaptions &to)
+{
+    to.title = p.title;
+    to.attack = p.rows[0].caption;
+    to.release = p.rows[1].caption;
+    to.threshold = p.rows[2].caption;
+    to.ratio = p.rows[3].caption;
 }
 
 // ---- Equaliser panel -------------------------------------------------------

@@ -7,6 +7,8 @@
 
 #include "inputstrips.h"
 
+#include <initializer_list>
+
 class DDoubleSpinBox;
 class DSlider;
 class QLineEdit;
@@ -15,6 +17,7 @@ class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
@@ -98,6 +101,35 @@ void retranslateCompPanel(const CompPanel &panel, const char *const captions[5],
 // ---- Small parts ----------------------------------------------------------------
 QFrame *panelFrame(QWidget *parent, const char *name, bool styled);
 QPushButton *sectionButton(QWidget *parent, const char *name);
+
+// ---- Sectioned body ----------------------------------------------------------------
+// The body of a form with section buttons: frame_2 holding the navigation
+// column (its buttons in order) and the scroll area whose contents lay the
+// panels out in a row. The form adds its panels to `panels`, then calls
+// finishSectionedBody.
+struct SectionedBody {
+    QFrame *frame = nullptr;
+    QHBoxLayout *layout = nullptr;
+    QFrame *nav = nullptr;
+    QVBoxLayout *navLayout = nullptr;
+    QPushButton *buttons[5] = {};
+    QScrollArea *scrollArea = nullptr;
+    QWidget *contents = nullptr;
+    QHBoxLayout *panels = nullptr;
+};
+SectionedBody buildSectionedBody(QWidget *page, const char *navName, std::initializer_list<const char *> buttons);
+// Puts the contents into the scroll area and the area into the body.
+void finishSectionedBody(const SectionedBody &body);
+
+// Captions of the equaliser and compressor panels, which the forms name apart.
+struct EqCaptions {
+    QLabel *&title, *&lowCut, *&highCut, *&gain, *&freq, *&q, *&band5Number;
+};
+void takeEqCaptions(const EqPanel &p, const EqCaptions &to);
+struct CompCaptions {
+    QLabel *&title, *&attack, *&release, *&threshold, *&ratio;
+};
+void takeCompCaptions(const CompPanel &p, const CompCaptions &to);
 
 // ---- Form members ----------------------------------------------------------------
 // The band and AUX widgets carry the same object names on both forms; these

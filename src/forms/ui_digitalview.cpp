@@ -131,49 +131,25 @@ void Ui_DigitalView::setupTopBar(QWidget *page)
 
 void Ui_DigitalView::setupBody(QWidget *page)
 {
-    frame_2 = panelFrame(page, "frame_2", true);
-    horizontalLayout_Body = hbox("horizontalLayout_Body", 0);
-    frame_2->setLayout(horizontalLayout_Body);
-    horizontalLayout_Body->setContentsMargins(0, 0, 0, 0);
-
-    frame_3 = panelFrame(frame_2, "frame_3", true);
-    frame_3->setMinimumSize(92, 0);
-    frame_3->setMaximumSize(92, NoLimit);
-    frame_3->setStyleSheet(InputSheet::navigationColumn("frame_3"));
-    verticalLayout_Nav = vbox("verticalLayout_Nav", 15);
-    frame_3->setLayout(verticalLayout_Nav);
-    verticalLayout_Nav->setContentsMargins(2, 2, 0, 2);
-    pushButton_EQ = sectionButton(frame_3, "pushButton_EQ");
-    pushButton_send = sectionButton(frame_3, "pushButton_send");
-    pushButton_comp = sectionButton(frame_3, "pushButton_comp");
-    for (QPushButton *b : {pushButton_EQ, pushButton_send, pushButton_comp})
-        verticalLayout_Nav->addWidget(b);
-    horizontalLayout_Body->addWidget(frame_3);
-
-    scrollArea = new QScrollArea(frame_2);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    const SectionedBody body = buildSectionedBody(page, "frame_3", {"pushButton_EQ", "pushButton_send", "pushButton_comp"});
+    frame_2 = body.frame;
+    horizontalLayout_Body = body.layout;
+    frame_3 = body.nav;
+    verticalLayout_Nav = body.navLayout;
+    pushButton_EQ = body.buttons[0];
+    pushButton_send = body.buttons[1];
+    pushButton_comp = body.buttons[2];
+    scrollArea = body.scrollArea;
     scrollArea->setMinimumSize(0, 0);
     scrollArea->setMaximumSize(NoLimit, NoLimit);
-    scrollArea->setStyleSheet(QLatin1String(InputSheet::GreyLabelText));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    scrollAreaWidgetContents = body.contents;
     scrollAreaWidgetContents->setGeometry(QRect(-1241, 0, 2084, 286));
     scrollAreaWidgetContents->setMinimumSize(0, 275);
-    scrollAreaWidgetContents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
-    horizontalLayout_Panels = hbox("horizontalLayout_Panels", 2);
-    scrollAreaWidgetContents->setLayout(horizontalLayout_Panels);
-    horizontalLayout_Panels->setContentsMargins(2, 2, 2, 2);
+    horizontalLayout_Panels = body.panels;
 
     eq = buildEqPanel(scrollAreaWidgetContents, eqNames);
     takeBandMembers(*this, eq);
-    label_EQ_T = eq.title;
-    label_HPF_T = eq.cut[0].caption;
-    label_LPF_T = eq.cut[1].caption;
-    label_GAIN_T = eq.gainCaption;
-    label_FREQ_T = eq.freqCaption;
-    label_Q_T = eq.qCaption;
-    label_22 = eq.bands[4].number;
+    takeEqCaptions(eq, {label_EQ_T, label_HPF_T, label_LPF_T, label_GAIN_T, label_FREQ_T, label_Q_T, label_22});
     horizontalLayout_Panels->addWidget(eq.frame);
 
     sends = buildAuxPanel(scrollAreaWidgetContents, QSize(209, 13), sendLook, auxRowTable);
@@ -182,16 +158,11 @@ void Ui_DigitalView::setupBody(QWidget *page)
 
     comp = buildCompPanel(scrollAreaWidgetContents, compNames);
     takeCompMembers(*this, comp);
-    label_COMP_T = comp.title;
-    label_Attack_T = comp.rows[0].caption;
-    label_Release_T = comp.rows[1].caption;
-    label_Limit_T = comp.rows[2].caption;
-    label_Ratio_T = comp.rows[3].caption;
+    takeCompCaptions(comp, {label_COMP_T, label_Attack_T, label_Release_T, label_Limit_T, label_Ratio_T});
     horizontalLayout_Panels->addWidget(comp.frame);
     addHSpacer(horizontalLayout_Panels, 40, 20);
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
-    horizontalLayout_Body->addWidget(scrollArea);
+    finishSectionedBody(body);
     verticalLayout->addWidget(frame_2);
 }
 

@@ -30,7 +30,8 @@ constexpr char TitleFamily[] = "方正兰亭黑简体";
 QString tr(const char *source) { return QCoreApplication::translate(Context, source); }
 
 // ---- Channel panel ---------------------------------------------------------
-const FaderRowLook channelLook = {QSize(), QSize(40, 20), QSize(0, 20), QSize(NoLimit, 20),
+// Captions up to 60 wide: the English "Delay：" does not fit in 40.
+const FaderRowLook channelLook = {QSize(), QSize(60, 20), QSize(0, 20), QSize(NoLimit, 20),
                                   InputSheet::TransparentLabel, InputSheet::TransparentLabel, 1,
                                   QSize(200, 20), QSize(300, 20), InputSheet::HorizontalFader, false};
 struct CaptionedRow {
@@ -246,9 +247,12 @@ void Ui_SlaveInputView::setupControlBar(QWidget *page)
     horizontalLayout_2->addWidget(toolButton_48V);
     addHSpacer(horizontalLayout_2, 100, 20);
 
+    // The routing tray is 480 wide while the bar has room; on a narrower page
+    // it gives way (to its layout's minimum) before the buttons beside it
+    // would be drawn over it.
     frame_2 = styledFrame(frame, "frame_2", QFrame::Raised);
-    frame_2->setMinimumSize(480, 0);
     frame_2->setMaximumSize(480, 35);
+    frame_2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     frame_2->setStyleSheet(QLatin1String(InputSheet::ButtonTray));
     horizontalLayout_11 = new QHBoxLayout(frame_2);
     horizontalLayout_11->setObjectName(QStringLiteral("horizontalLayout_11"));
@@ -272,6 +276,7 @@ void Ui_SlaveInputView::setupControlBar(QWidget *page)
     toolButton_ToPFLM_SW = toolButton(frame_2, "toolButton_ToPFLM_SW", QSize(80, 30), grey);
     for (QToolButton *b : {toolButton_L, toolButton_R, toolButton_ToPFLM_SW}) {
         b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        b->setMinimumWidth(50);
         horizontalLayout_11->addWidget(b);
     }
     horizontalLayout_2->addWidget(frame_2);

@@ -144,49 +144,26 @@ void Ui_StereoView::setupTopBar(QWidget *page)
 
 void Ui_StereoView::setupBody(QWidget *page)
 {
-    frame_2 = panelFrame(page, "frame_2", true);
-    horizontalLayout_Body = hbox("horizontalLayout_Body", 0);
-    frame_2->setLayout(horizontalLayout_Body);
-    horizontalLayout_Body->setContentsMargins(0, 0, 0, 0);
-
-    frame_4 = panelFrame(frame_2, "frame_4", true);
-    frame_4->setMinimumSize(92, 0);
-    frame_4->setMaximumSize(92, NoLimit);
-    frame_4->setStyleSheet(InputSheet::navigationColumn("frame_4"));
-    verticalLayout_Nav = vbox("verticalLayout_Nav", 15);
-    frame_4->setLayout(verticalLayout_Nav);
-    verticalLayout_Nav->setContentsMargins(2, 2, 0, 2);
-    pushButton_setting = sectionButton(frame_4, "pushButton_setting");
-    pushButton_EQ = sectionButton(frame_4, "pushButton_EQ");
-    pushButton_send = sectionButton(frame_4, "pushButton_send");
-    pushButton_gate = sectionButton(frame_4, "pushButton_gate");
-    pushButton_comp = sectionButton(frame_4, "pushButton_comp");
-    for (QPushButton *b : {pushButton_setting, pushButton_EQ, pushButton_send, pushButton_gate, pushButton_comp})
-        verticalLayout_Nav->addWidget(b);
-    horizontalLayout_Body->addWidget(frame_4);
-
-    scrollArea = new QScrollArea(frame_2);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setStyleSheet(QLatin1String(InputSheet::GreyLabelText));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    scrollAreaWidgetContents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
-    horizontalLayout_Panels = hbox("horizontalLayout_Panels", 2);
-    scrollAreaWidgetContents->setLayout(horizontalLayout_Panels);
-    horizontalLayout_Panels->setContentsMargins(2, 2, 2, 2);
+    const SectionedBody body = buildSectionedBody(
+        page, "frame_4", {"pushButton_setting", "pushButton_EQ", "pushButton_send", "pushButton_gate", "pushButton_comp"});
+    frame_2 = body.frame;
+    horizontalLayout_Body = body.layout;
+    frame_4 = body.nav;
+    verticalLayout_Nav = body.navLayout;
+    pushButton_setting = body.buttons[0];
+    pushButton_EQ = body.buttons[1];
+    pushButton_send = body.buttons[2];
+    pushButton_gate = body.buttons[3];
+    pushButton_comp = body.buttons[4];
+    scrollArea = body.scrollArea;
+    scrollAreaWidgetContents = body.contents;
+    horizontalLayout_Panels = body.panels;
 
     setupChannelPanel();
 
     eq = buildEqPanel(scrollAreaWidgetContents, eqNames);
     takeBandMembers(*this, eq);
-    label_T_EQ = eq.title;
-    label_T_HPF = eq.cut[0].caption;
-    label_T_LPF = eq.cut[1].caption;
-    label_T_GAIN = eq.gainCaption;
-    label_T_FREQ = eq.freqCaption;
-    label_T_Q = eq.qCaption;
-    label_31 = eq.bands[4].number;
+    takeEqCaptions(eq, {label_T_EQ, label_T_HPF, label_T_LPF, label_T_GAIN, label_T_FREQ, label_T_Q, label_31});
     horizontalLayout_Panels->addWidget(eq.frame);
 
     sends = buildAuxPanel(scrollAreaWidgetContents, QSize(20, 40), sendLook, auxRowTable);
@@ -197,15 +174,10 @@ void Ui_StereoView::setupBody(QWidget *page)
 
     comp = buildCompPanel(scrollAreaWidgetContents, compNames);
     takeCompMembers(*this, comp);
-    label_T_COMP = comp.title;
-    label_T_ATTACK = comp.rows[0].caption;
-    label_T_RELEASE = comp.rows[1].caption;
-    label_T_LIMIT = comp.rows[2].caption;
-    label_T_RATIO = comp.rows[3].caption;
+    takeCompCaptions(comp, {label_T_COMP, label_T_ATTACK, label_T_RELEASE, label_T_LIMIT, label_T_RATIO});
     horizontalLayout_Panels->addWidget(comp.frame);
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
-    horizontalLayout_Body->addWidget(scrollArea);
+    finishSectionedBody(body);
     verticalLayout->addWidget(frame_2);
 }
 
