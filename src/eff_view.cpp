@@ -11,6 +11,7 @@
 #include "dslider.h"
 #include "fxblockedits.h"
 #include "fxparams.h"
+#include "fxreturnprofile.h"
 #include "loadfxmode.h"
 // A C++ form, not uic output: included through a macro so that AUTOUIC does
 // not go looking for a designer file.
@@ -114,30 +115,7 @@ InputPageBase::Profile buildProfile()
     p.readyAtStart = true;
     p.mirrorsPartner = false;
     p.relaysEveryEcho = false;
-    auto &n = p.names;
-    n.toLeft = nullptr;
-    n.toRight = nullptr;
-    n.gateSwitch = nullptr;
-    n.compSwitch = nullptr;
-    for (int e = 0; e < InputPageBase::EditCount; ++e) {
-        n.editSlider[e] = nullptr;
-        n.editLabel[e] = nullptr;
-    }
-    n.fxSends = false;
-    n.kneeButtons = false;
-    auto &w = p.words;
-    w.lowCutFreq = FxWord::LowCutFreq;
-    w.highCutFreq = FxWord::HighCutFreq;
-    w.lowCutType = FxWord::LowCutType;
-    w.highCutType = FxWord::HighCutType;
-    w.eqOn = FxWord::EqOn;
-    w.eqGain = FxWord::EqGain;
-    w.eqQ = FxWord::EqQ;
-    w.eqFreq = FxWord::EqFreq;
-    w.band1Shape = FxWord::Band1Shape;
-    w.band5Shape = FxWord::Band5Shape;
-    w.auxPrePost = FxWord::AuxPrePost;
-    w.auxSend = FxWord::AuxSend;
+    setFxReturnNamesAndWords(p);
     p.switches = fxSwitches();
     p.echoes = fxEchoes();
     p.sections = {{"pushButton_EQ", nullptr}, {"pushButton_send", "frame_send"}, {"pushButton_Fx", "frame_limiter"}};

@@ -12,6 +12,7 @@
 #include "dslider.h"
 #include "fxblockedits.h"
 #include "fxparams.h"
+#include "fxreturnprofile.h"
 #include "slavesend.h"
 #include "uiservices.h"
 // A C++ form, not uic output: included through a macro so that AUTOUIC does
@@ -80,32 +81,9 @@ InputPageBase::Profile buildProfile(int unit)
     p.unit = unit;
     p.bridgeDialogs = false;
     p.readyAtStart = true;
-    auto &n = p.names;
-    n.toLeft = nullptr;
-    n.toRight = nullptr;
-    n.expandA = nullptr;
-    n.expandB = nullptr;
-    n.gateSwitch = nullptr;
-    n.compSwitch = nullptr;
-    for (int e = 0; e < InputPageBase::EditCount; ++e) {
-        n.editSlider[e] = nullptr;
-        n.editLabel[e] = nullptr;
-    }
-    n.fxSends = false;
-    n.kneeButtons = false;
-    auto &w = p.words;
-    w.lowCutFreq = FxWord::LowCutFreq;
-    w.highCutFreq = FxWord::HighCutFreq;
-    w.lowCutType = FxWord::LowCutType;
-    w.highCutType = FxWord::HighCutType;
-    w.eqOn = FxWord::EqOn;
-    w.eqGain = FxWord::EqGain;
-    w.eqQ = FxWord::EqQ;
-    w.eqFreq = FxWord::EqFreq;
-    w.band1Shape = FxWord::Band1Shape;
-    w.band5Shape = FxWord::Band5Shape;
-    w.auxPrePost = FxWord::AuxPrePost;
-    w.auxSend = FxWord::AuxSend;
+    setFxReturnNamesAndWords(p);
+    p.names.expandA = nullptr;
+    p.names.expandB = nullptr;
     p.switches = {
         {EqSwitchId, "toolButton_eq_sw", Action::Toggle, FxWord::EqOn, 0, BuildCode::EqOn, -1, false,
          Look::SwitchBypass, nullptr, nullptr},
