@@ -9,19 +9,19 @@
 #include "debuglog.h"
 #include "dlistview.h"
 #include "dslider.h"
+#include "fxblockedits.h"
 #include "fxparams.h"
+#include "fxreturnprofile.h"
 #include "loadfxmode.h"
 // A C++ form, not uic output: included through a macro so that AUTOUIC does
 // not go looking for a designer file.
 #define EFF_VIEW_FORM_HEADER "ui_eff_view.h"
 #include EFF_VIEW_FORM_HEADER
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QRadioButton>
 #include <QSignalMapper>
 #include <QTabWidget>
 #include <QToolButton>
@@ -115,30 +115,7 @@ InputPageBase::Profile buildProfile()
     p.readyAtStart = true;
     p.mirrorsPartner = false;
     p.relaysEveryEcho = false;
-    auto &n = p.names;
-    n.toLeft = nullptr;
-    n.toRight = nullptr;
-    n.gateSwitch = nullptr;
-    n.compSwitch = nullptr;
-    for (int e = 0; e < InputPageBase::EditCount; ++e) {
-        n.editSlider[e] = nullptr;
-        n.editLabel[e] = nullptr;
-    }
-    n.fxSends = false;
-    n.kneeButtons = false;
-    auto &w = p.words;
-    w.lowCutFreq = FxWord::LowCutFreq;
-    w.highCutFreq = FxWord::HighCutFreq;
-    w.lowCutType = FxWord::LowCutType;
-    w.highCutType = FxWord::HighCutType;
-    w.eqOn = FxWord::EqOn;
-    w.eqGain = FxWord::EqGain;
-    w.eqQ = FxWord::EqQ;
-    w.eqFreq = FxWord::EqFreq;
-    w.band1Shape = FxWord::Band1Shape;
-    w.band5Shape = FxWord::Band5Shape;
-    w.auxPrePost = FxWord::AuxPrePost;
-    w.auxSend = FxWord::AuxSend;
+    setFxReturnNamesAndWords(p);
     p.switches = fxSwitches();
     p.echoes = fxEchoes();
     p.sections = {{"pushButton_EQ", nullptr}, {"pushButton_send", "frame_send"}, {"pushButton_Fx", "frame_limiter"}};
@@ -192,35 +169,7 @@ EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
     connect(ui->horizontalSlider_MAIN_VOL_SEND, SIGNAL(valueChanged(int)), sendMapper, SLOT(map()));
     connect(sendMapper, &QSignalMapper::mappedInt, this, &EFF_View::allSliderSlot_Vol);
 
-    // By block: Wah-Wah, Distortion, Pitch-shift, Reverb/Delay, Mod-Fx.
-    void (EFF_View::*const blockSlots[FxParams::BlockCount])(int) = {
-        &EFF_View::allWahWahSlot_vol, &EFF_View::allDistortionSlot_vol, &EFF_View::allPitchShiftSlot_vol,
-        &EFF_View::allReverbDelaySlot_vol, &EFF_View::allModeFxSlot_vol};
-    for (int b = 0; b < FxParams::BlockCount; ++b) {
-        blockMappers[b] = new QSignalMapper(this);
-        connect(blockMappers[b], &QSignalMapper::mappedInt, this, blockSlots[b]);
-    }
-    for (int i = 0; i < FxParams::ParamCount; ++i) {
-        const FxParams::Param &p = FxParams::params()[i];
-        DSlider *s = ui->fxPanel.rows[i].slider;
-        blockMappers[p.block]->setMapping(s, p.k + 1);
-        connect(s, SIGNAL(valueChanged(int)), blockMappers[p.block], SLOT(map()));
-    }
-
-    blockGroup = new QButtonGroup(this);
-    blockGroup->setExclusive(false);
-    for (int b = 0; b < FxParams::BlockCount; ++b)
-        blockGroup->addButton(ui->fxPanel.blockSwitch[b], b);
-    connect(blockGroup, &QButtonGroup::idClicked, this, &EFF_View::allButtonSlot_Mode_SW);
-
-    distortionTypeGroup = new QButtonGroup(this);
-    for (int t = 0; t < FxParams::DistortionTypeCount; ++t)
-        distortionTypeGroup->addButton(ui->fxPanel.distortionTypes[t], t);
-    connect(distortionTypeGroup, &QButtonGroup::idClicked, this, &EFF_View::CheckBoxSlot_Mode);
-    wahTypeGroup = new QButtonGroup(this);
-    for (int t = 0; t < FxParams::WahTypeCount; ++t)
-        wahTypeGroup->addButton(ui->fxPanel.wahTypes[t], t);
-    connect(wahTypeGroup, &QButtonGroup::idClicked, this, &EFF_View::CheckBoxSlot_Type);
+    fxWiring = FxBlockEdits::wire(ui->fxPanel, this);
 
     loadFxMode = new LoadFxMode(this);
     connect(loadFxMode, SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
@@ -243,11 +192,7 @@ FxReturnRecord *EFF_View::shownReturn() const { return Store::fxReturn(shownItem
 
 int EFF_View::fxIndex() const { return shownReturn() ? shownItem() - fx1Item : -1; }
 
-int EFF_View::byte(int pos) const
-{
-    const FxReturnRecord *fx = shownReturn();
-    return (fx && pos >= 0 && pos < FxReturnRecord::byteSize) ? fx->byte(pos) : 0;
-}
+int EFF_View::byte(int pos) const { return FxBlockEdits::byteAt(shownReturn(), pos); }
 
 // ---- Loading -------------------------------------------------------------------
 
@@ -285,68 +230,14 @@ void EFF_View::showMainSend()
     AllData::setLevelLabel(ui->label_MAIN_VOL_SEND, v);
 }
 
-void EFF_View::showParam(int index)
-{
-    const FxParams::Param &p = FxParams::params()[index];
-    const int v = byte(FxParams::byteOf(p));
-    ui->fxPanel.rows[index].slider->setValue(v);
-    ui->fxPanel.rows[index].readout->setText(p.text(v));
-}
-
-void EFF_View::showBlockSwitches()
-{
-    for (int b = 0; b < FxParams::BlockCount; ++b)
-        AllData::setSwitchStyle(byte(FxParams::onByte(b)), ui->fxPanel.blockSwitch[b]);
-}
-
-void EFF_View::showTypeRadios()
-{
-    // A type outside the table checks no button: the previous return's
-    // choice must not stay. Auto-exclusive buttons cannot be unchecked, so
-    // the group's exclusivity is lifted for the moment.
-    auto check = [](QButtonGroup *group, QRadioButton *const *buttons, int count, int type) {
-        group->setExclusive(false);
-        for (int t = 0; t < count; ++t) {
-            buttons[t]->setAutoExclusive(false);
-            buttons[t]->setChecked(t == type);
-            buttons[t]->setAutoExclusive(true);
-        }
-        group->setExclusive(true);
-    };
-    check(wahTypeGroup, ui->fxPanel.wahTypes, FxParams::WahTypeCount, byte(FxParams::WahTypeByte));
-    check(distortionTypeGroup, ui->fxPanel.distortionTypes, FxParams::DistortionTypeCount,
-          byte(FxParams::DistortionTypeByte));
-}
-
 void EFF_View::RefreshBlocks()
 {
-    if (!shownReturn())
-        return;
-    for (int i = 0; i < FxParams::ParamCount; ++i)
-        showParam(i);
-    showBlockSwitches();
-    showTypeRadios();
-    const int reverb = byte(FxParams::DelayReverbTypeByte);
-    const int mod = byte(FxParams::ModTypeByte);
-    ui->comboBox_Reverb->setCurrentIndex(reverb < FxParams::DelayReverbTypeCount ? reverb : -1);
-    ui->comboBox_Mode->setCurrentIndex(mod < FxParams::ModTypeCount ? mod : -1);
-    ApplyTypeMask(FxParams::DelayReverb, reverb);
-    ApplyTypeMask(FxParams::Mod, mod);
+    FxBlockEdits::showBlocks(ui->fxPanel, fxWiring, shownReturn(), FxBlockEdits::UnknownType::Unchecked);
 }
 
 void EFF_View::ApplyTypeMask(int block, int type)
 {
-    if (!shownReturn() || (block != FxParams::DelayReverb && block != FxParams::Mod))
-        return;
-    const int mask = FxParams::typeMask(block, type);
-    for (int i = 0; i < FxParams::ParamCount; ++i) {
-        const FxParams::Param &p = FxParams::params()[i];
-        if (p.block != block)
-            continue;
-        showParam(i);
-        if (mask >= 0)
-            ui->fxPanel.rows[i].slider->setEnabled((mask >> p.k) & 1);
-    }
+    FxBlockEdits::applyTypeMask(ui->fxPanel, shownReturn(), block, type);
 }
 
 void EFF_View::onParamInit()
@@ -418,8 +309,7 @@ void EFF_View::applyEcho(int action, int item, int sub)
         break;
     case EchoBlockOn:
         // The block comes from the console: only the five blocks.
-        if (sub >= 0 && sub < FxParams::BlockCount)
-            AllData::setSwitchStyle(byte(FxParams::onByte(sub)), ui->fxPanel.blockSwitch[sub]);
+        FxBlockEdits::showBlockSwitch(ui->fxPanel, shownReturn(), sub);
         break;
     case EchoBlocks:
         RefreshBlocks();
@@ -441,8 +331,7 @@ void EFF_View::applyEcho(int action, int item, int sub)
 
 void EFF_View::retranslateExtras()
 {
-    if (shownReturn())
-        showBlockSwitches();
+    FxBlockEdits::showBlockSwitches(ui->fxPanel, shownReturn());
     if (loadFxMode)
         loadFxMode->RetranslateLabels();
     BuildSaveMenu();

@@ -7,12 +7,12 @@
 // words); this class adds the effect blocks, the MAIN send, the foot switch
 // and the preset parts.
 
+#include "fxblockedits.h"
 #include "inputpagebase.h"
 
 #include <QStringList>
 
 class LoadFxMode;
-class QButtonGroup;
 class QMenu;
 class QSignalMapper;
 class Ui_EFF_View;
@@ -59,8 +59,8 @@ public slots:
 private slots:
     void allButtonSlot_Mode_SW(int block);
     void allSliderSlot_Vol(int row);
-    void CheckBoxSlot_Mode(int type);
-    void CheckBoxSlot_Type(int type);
+    void CheckBoxSlot_Mode(int type) { buttonTypeChosen(FxParams::Distortion, type); }
+    void CheckBoxSlot_Type(int type) { buttonTypeChosen(FxParams::Wah, type); }
     void allWahWahSlot_vol(int id) { paramMoved(0, id); }
     void allDistortionSlot_vol(int id) { paramMoved(1, id); }
     void allPitchShiftSlot_vol(int id) { paramMoved(2, id); }
@@ -81,23 +81,18 @@ private:
     int byte(int pos) const;
     void showFootSwitch();
     void showMainSend();
-    void showBlockSwitches();
-    void showParam(int index);
-    void showTypeRadios();
     void BuildSaveMenu();
     // Parameter k of a block moved (mapper id = k + 1).
     void paramMoved(int block, int id);
+    void buttonTypeChosen(int block, int type);
     void typeChosen(int block, int index);
     bool sendFrame(int code, int channel, int sub, int value);
 
     Ui_EFF_View *ui;
     QStringList footSwitchNamesLow;
     QStringList footSwitchNamesHigh;
-    QButtonGroup *blockGroup = nullptr;
-    QButtonGroup *wahTypeGroup = nullptr;
-    QButtonGroup *distortionTypeGroup = nullptr;
+    FxBlockEdits::Wiring fxWiring;
     QSignalMapper *sendMapper = nullptr;
-    QSignalMapper *blockMappers[5] = {};  // by block
     LoadFxMode *loadFxMode = nullptr;
     QMenu *m_saveMenu = nullptr;
     QSignalMapper *m_saveMapper = nullptr;

@@ -8,6 +8,7 @@
 #include "communicationexecute.h"
 #include "dcombobox.h"
 #include "dslider.h"
+#include "fxblockedits.h"
 #include "fxparams.h"
 #include "loadfxmode.h"
 #include "uiservices.h"
@@ -41,55 +42,28 @@ bool EFF_View::sendFrame(int code, int channel, int sub, int value)
 void EFF_View::allButtonSlot_Mode_SW(int block)
 {
     // A click is the user's whatever the flag; but only on a shown return.
-    FxReturnRecord *fx = shownReturn();
-    const int on = FxParams::onByte(block);
-    if (!fx || on < 0)
-        return;
-    fx->byte(on) = fx->byte(on) == 0 ? 127 : 0;
-    AllData::setSwitchStyle(fx->byte(on), ui->fxPanel.blockSwitch[block]);
-    sendFrame(BuildCode::FxBlockOn, shownItem(), block, -1);
+    if (FxBlockEdits::toggleBlock(ui->fxPanel, shownReturn(), block))
+        sendFrame(BuildCode::FxBlockOn, shownItem(), block, -1);
 }
 
 void EFF_View::paramMoved(int block, int id)
 {
-    FxReturnRecord *fx = shownReturn();
-    const FxParams::Param *p = FxParams::find(block, id - 1);
-    if (!isReady() || !fx || !p)
+    if (!isReady())
         return;
-    const int index = int(p - FxParams::params());
-    const int value = ui->fxPanel.rows[index].slider->value();
-    fx->byte(FxParams::byteOf(*p)) = uint8_t(value);
-    ui->fxPanel.rows[index].readout->setText(p->text(value));
-    sendFrame(BuildCode::FxParam, shownItem(), block, p->k);
+    if (const FxParams::Param *p = FxBlockEdits::storeParam(ui->fxPanel, shownReturn(), block, id - 1))
+        sendFrame(BuildCode::FxParam, shownItem(), block, p->k);
 }
 
-void EFF_View::CheckBoxSlot_Type(int type)
+void EFF_View::buttonTypeChosen(int block, int type)
 {
-    FxReturnRecord *fx = shownReturn();
-    if (!isReady() || !fx || type < 0 || type >= FxParams::WahTypeCount || fx->byte(FxParams::WahTypeByte) == type)
-        return;
-    fx->byte(FxParams::WahTypeByte) = uint8_t(type);
-    sendFrame(BuildCode::FxParam, shownItem(), FxParams::Wah, FxParams::WahTypeByte - FxByte::Wah - 1);
-}
-
-void EFF_View::CheckBoxSlot_Mode(int type)
-{
-    FxReturnRecord *fx = shownReturn();
-    if (!isReady() || !fx || type < 0 || type >= FxParams::DistortionTypeCount
-        || fx->byte(FxParams::DistortionTypeByte) == type)
-        return;
-    fx->byte(FxParams::DistortionTypeByte) = uint8_t(type);
-    sendFrame(BuildCode::FxParam, shownItem(), FxParams::Distortion,
-              FxParams::DistortionTypeByte - FxByte::Distortion - 1);
+    if (isReady() && FxBlockEdits::storeButtonType(shownReturn(), block, type))
+        sendFrame(BuildCode::FxParam, shownItem(), block, FxBlockEdits::buttonTypeParam(block));
 }
 
 void EFF_View::typeChosen(int block, int index)
 {
-    FxReturnRecord *fx = shownReturn();
-    const int count = block == FxParams::DelayReverb ? FxParams::DelayReverbTypeCount : FxParams::ModTypeCount;
-    if (!isReady() || !fx || index < 0 || index >= count)
+    if (!isReady() || !FxBlockEdits::storeListType(shownReturn(), block, index))
         return;
-    fx->byte(FxByte::BlockType + block) = uint8_t(index);
     // The type's sliders are enabled before the frame leaves.
     setReady(false);
     ApplyTypeMask(block, index);

@@ -1,6 +1,7 @@
 // The automatic mixer dialog: its form, slots by model, placing and taking out
 // channels, emptying groups, the switch, and reloads on console changes.
 #include "alldata.h"
+#include "formcensus.h"
 #include "auto_mixer.h"
 #include "automixersheets.h"
 #include "buildcodes.h"
@@ -82,13 +83,7 @@ class TestAutoMixer : public QObject {
 private slots:
     void initTestCase()
     {
-        // The sheets' colour notation warnings are not this test's business.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            if (type == QtWarningMsg && text.startsWith(QLatin1String("QCssParser")))
-                return;
-            if (type >= QtWarningMsg)
-                fprintf(stderr, "%s\n", qPrintable(text));
-        });
+        FormCensus::quietSheetWarnings();
     }
     void init() { StoreFixture::reset(Store::K32); }
 

@@ -4,6 +4,7 @@
 // form shares with the input pages.
 
 #include "alldata.h"
+#include "formcensus.h"
 #include "bridge_a.h"
 #include "bridge_b.h"
 #include "buildcodes.h"
@@ -158,13 +159,7 @@ class TestBridge : public QObject {
 private slots:
     void initTestCase()
     {
-        // The forms' style sheets are not this test's business.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            if (type == QtWarningMsg && text.startsWith(QLatin1String("QCssParser")))
-                return;
-            if (type >= QtWarningMsg)
-                fprintf(stderr, "%s\n", qPrintable(text));
-        });
+        FormCensus::quietSheetWarnings();
     }
     void init() { StoreFixture::reset(Store::K32); }
 

@@ -2,6 +2,7 @@
 // choosing targets, and what OK writes into the store and sends.
 
 #include "alldata.h"
+#include "formcensus.h"
 #include "buildcodes.h"
 #include "copyview.h"
 #include "storefixture.h"
@@ -118,13 +119,7 @@ class TestCopyview : public QObject {
 private slots:
     void initTestCase()
     {
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            if (type == QtWarningMsg && (text.startsWith(QLatin1String("QCssParser")) ||
-                                         text.contains(QLatin1String("propagateSizeHints"))))
-                return;
-            if (type >= QtWarningMsg)
-                fprintf(stderr, "%s\n", qPrintable(text));
-        });
+        FormCensus::quietSheetWarnings({"propagateSizeHints"});
     }
     void init() { StoreFixture::reset(Store::K32); }
 

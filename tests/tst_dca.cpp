@@ -1,6 +1,7 @@
 // The DCA group dialog: its form, the model's buttons and captions, edits as
 // store bytes and exact payloads, console changes, the tab and shown flag.
 #include "alldata.h"
+#include "formcensus.h"
 #include "buildcodes.h"
 #include "dca.h"
 #include "dcasheets.h"
@@ -94,13 +95,7 @@ class TestDca : public QObject {
 private slots:
     void initTestCase()
     {
-        // The sheets' colour notation warnings are not this test's business.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            if (type == QtWarningMsg && text.startsWith(QLatin1String("QCssParser")))
-                return;
-            if (type >= QtWarningMsg)
-                fprintf(stderr, "%s\n", qPrintable(text));
-        });
+        FormCensus::quietSheetWarnings();
     }
     void init() { StoreFixture::reset(Store::K32); }
     void cleanup() { selectedItem = 0; }

@@ -4,6 +4,7 @@
 // dialog must ignore). Set VANTREL_SHOT_DIR to save pictures of the dialog.
 #include "K_feedbackdialog.h"
 
+#include "formcensus.h"
 #include "alldata.h"
 #include "dslider.h"
 #include "storefixture.h"
@@ -119,14 +120,7 @@ private:
 
 void TestFeedbackDialog::initTestCase()
 {
-    // Some of the dialog's style sheets give rgb() an alpha; Qt's remarks on those
-    // colours are not this test's business.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtWarningMsg && text.startsWith(QLatin1String("QCssParser")))
-            return;
-        if (type >= QtWarningMsg)
-            fprintf(stderr, "%s\n", qPrintable(text));
-    });
+    FormCensus::quietSheetWarnings();
 }
 
 void TestFeedbackDialog::init()

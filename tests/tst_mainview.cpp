@@ -3,6 +3,7 @@
 // display, console changes, chart routing and language changes.
 
 #include "alldata.h"
+#include "formcensus.h"
 #include "buildcodes.h"
 #include "chartview.h"
 #include "dcombobox.h"
@@ -83,13 +84,7 @@ class TestMainView : public QObject {
 private slots:
     void initTestCase()
     {
-        // The pages' style sheets are not this test's business.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            if (type == QtWarningMsg && text.startsWith(QLatin1String("QCssParser")))
-                return;
-            if (type >= QtWarningMsg)
-                fprintf(stderr, "%s\n", qPrintable(text));
-        });
+        FormCensus::quietSheetWarnings();
     }
     void cleanup() { view.reset(); }
 

@@ -5,6 +5,7 @@
 // pictures of the dialog.
 #include "tst_mainwindow_common.h"
 
+#include "formcensus.h"
 #include "chartview.h"
 #include "dcheckbox.h"
 #include "rta_set.h"
@@ -99,13 +100,7 @@ private:
 
 void TestAnalyserDialog::initTestCase()
 {
-    // Qt's remarks on the colours of the quoted style sheets are not this test's business.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtWarningMsg && text.startsWith(QLatin1String("QCssParser")))
-            return;
-        if (type >= QtWarningMsg)
-            fprintf(stderr, "%s\n", qPrintable(text));
-    });
+    FormCensus::quietSheetWarnings();
 }
 
 void TestAnalyserDialog::init()

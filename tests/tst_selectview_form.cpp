@@ -2,6 +2,7 @@
 // start value, sheet variants), their order in the strip row, the output
 // stack and the selector column, and the layout at two viewport widths.
 #include "K_selectview.h"
+#include "formcensus.h"
 #include "dslider.h"
 #include "selectsheets.h"
 #include "storefixture.h"
@@ -23,24 +24,8 @@
 #include <QtTest>
 
 namespace {
-// The form on a widget of its own, as the page builds it.
-struct Form {
-    QWidget widget;
-    Ui_K_SelectView ui;
-    Form() { ui.setupUi(&widget); }
-    template <typename T>
-    T *get(const QString &name) const { return widget.findChild<T *>(name); }
-};
-
-QString nameAt(QLayout *layout, int position)
-{
-    QLayoutItem *item = layout->itemAt(position);
-    if (!item)
-        return QStringLiteral("<none>");
-    if (item->widget())
-        return item->widget()->objectName();
-    return item->spacerItem() ? QStringLiteral("<spacer>") : QStringLiteral("<layout>");
-}
+using Form = FormCensus::FormOn<Ui_K_SelectView>;
+using FormCensus::nameAt;
 
 // Top of a widget in the coordinates of `ancestor`.
 int topIn(const QWidget *w, const QWidget *ancestor) { return w->mapTo(ancestor, QPoint(0, 0)).y(); }

@@ -4,6 +4,7 @@
 // buttons, meters, the LED display, the EQ reset, console reports, chart
 // routing, the page relays and language changes.
 #include "alldata.h"
+#include "formcensus.h"
 #include "buildcodes.h"
 #include "chartview.h"
 #include "dcombobox.h"
@@ -164,12 +165,7 @@ class TestSlaveMainView : public QObject {
 private slots:
     void initTestCase()
     {
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            if (type == QtWarningMsg && text.startsWith(QLatin1String("QCssParser")))
-                return;
-            if (type >= QtWarningMsg)
-                fprintf(stderr, "%s\n", qPrintable(text));
-        });
+        FormCensus::quietSheetWarnings();
     }
     void cleanup()
     {

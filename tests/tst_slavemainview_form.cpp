@@ -3,6 +3,7 @@
 // reset button's corner, that setting it up calls no container slot; and the
 // container of each unit on its own pages (a picture with VANTREL_SHOT_DIR).
 #include "alldata.h"
+#include "formcensus.h"
 #include "chartview.h"
 #include "dcombobox.h"
 #include "dslider.h"
@@ -81,12 +82,7 @@ class TestSlaveMainViewForm : public QObject {
 private slots:
     void initTestCase()
     {
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            if (type == QtWarningMsg && text.startsWith(QLatin1String("QCssParser")))
-                return;
-            if (type >= QtWarningMsg)
-                fprintf(stderr, "%s\n", qPrintable(text));
-        });
+        FormCensus::quietSheetWarnings();
     }
 
     void census()

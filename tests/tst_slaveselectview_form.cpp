@@ -2,6 +2,7 @@
 // range, start value), the irregular names and placements, the strip row's
 // order, the output stack and the selector column.
 #include "dslider.h"
+#include "formcensus.h"
 #include "storefixture.h"
 #include "vumeter2.h"
 
@@ -19,23 +20,8 @@
 #include <QtTest>
 
 namespace {
-struct Form {
-    QWidget widget;
-    Ui_Slaveselectview ui;
-    Form() { ui.setupUi(&widget); }
-    template <typename T>
-    T *get(const QString &name) const { return widget.findChild<T *>(name); }
-};
-
-QString nameAt(QLayout *layout, int position)
-{
-    QLayoutItem *item = layout->itemAt(position);
-    if (!item)
-        return QStringLiteral("<none>");
-    if (item->widget())
-        return item->widget()->objectName();
-    return item->spacerItem() ? QStringLiteral("<spacer>") : QStringLiteral("<layout>");
-}
+using Form = FormCensus::FormOn<Ui_Slaveselectview>;
+using FormCensus::nameAt;
 
 // Column of a widget in the grid layout that holds it.
 int columnIn(QGridLayout *grid, QWidget *w)

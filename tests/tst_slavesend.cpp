@@ -3,6 +3,7 @@
 // selections that are no unit channel, filling on show without sending, the
 // centring, console echoes and the texts in both languages.
 #include "alldata.h"
+#include "formcensus.h"
 #include "buildcodes.h"
 #include "containersheets.h"
 #include "dslider.h"
@@ -93,12 +94,7 @@ class TestSlaveSend : public QObject {
 private slots:
     void initTestCase()
     {
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            if (type == QtWarningMsg && text.startsWith(QLatin1String("QCssParser")))
-                return;
-            if (type >= QtWarningMsg)
-                fprintf(stderr, "%s\n", qPrintable(text));
-        });
+        FormCensus::quietSheetWarnings();
     }
     void cleanup() { dialog.reset(); }
 

@@ -10,7 +10,9 @@
 #include "debuglog.h"
 #include "dlistview.h"
 #include "dslider.h"
+#include "fxblockedits.h"
 #include "fxparams.h"
+#include "fxreturnprofile.h"
 #include "slavesend.h"
 #include "uiservices.h"
 // A C++ form, not uic output: included through a macro so that AUTOUIC does
@@ -18,11 +20,9 @@
 #define SLAVE_EFF_VIEW_FORM_HEADER "ui_slaveeff_view.h"
 #include SLAVE_EFF_VIEW_FORM_HEADER
 
-#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QRadioButton>
 #include <QSignalMapper>
 #include <QTabWidget>
 #include <QToolButton>
@@ -81,32 +81,9 @@ InputPageBase::Profile buildProfile(int unit)
     p.unit = unit;
     p.bridgeDialogs = false;
     p.readyAtStart = true;
-    auto &n = p.names;
-    n.toLeft = nullptr;
-    n.toRight = nullptr;
-    n.expandA = nullptr;
-    n.expandB = nullptr;
-    n.gateSwitch = nullptr;
-    n.compSwitch = nullptr;
-    for (int e = 0; e < InputPageBase::EditCount; ++e) {
-        n.editSlider[e] = nullptr;
-        n.editLabel[e] = nullptr;
-    }
-    n.fxSends = false;
-    n.kneeButtons = false;
-    auto &w = p.words;
-    w.lowCutFreq = FxWord::LowCutFreq;
-    w.highCutFreq = FxWord::HighCutFreq;
-    w.lowCutType = FxWord::LowCutType;
-    w.highCutType = FxWord::HighCutType;
-    w.eqOn = FxWord::EqOn;
-    w.eqGain = FxWord::EqGain;
-    w.eqQ = FxWord::EqQ;
-    w.eqFreq = FxWord::EqFreq;
-    w.band1Shape = FxWord::Band1Shape;
-    w.band5Shape = FxWord::Band5Shape;
-    w.auxPrePost = FxWord::AuxPrePost;
-    w.auxSend = FxWord::AuxSend;
+    setFxReturnNamesAndWords(p);
+    p.names.expandA = nullptr;
+    p.names.expandB = nullptr;
     p.switches = {
         {EqSwitchId, "toolButton_eq_sw", Action::Toggle, FxWord::EqOn, 0, BuildCode::EqOn, -1, false,
          Look::SwitchBypass, nullptr, nullptr},
@@ -149,35 +126,7 @@ SlaveEffViewBase::SlaveEffViewBase(int unit, SlaveSendBase *sendDialog, Chartvie
     }
     connect(sendMapper, &QSignalMapper::mappedInt, this, &SlaveEffViewBase::allSliderSlot_Vol);
 
-    // By block: Wah-Wah, Distortion, Pitch-shift, Reverb/Delay, Mod-Fx.
-    void (SlaveEffViewBase::*const blockSlots[FxParams::BlockCount])(int) = {
-        &SlaveEffViewBase::allWahWahSlot_vol, &SlaveEffViewBase::allDistortionSlot_vol,
-        &SlaveEffViewBase::allPitchShiftSlot_vol, &SlaveEffViewBase::allReverbDelaySlot_vol,
-        &SlaveEffViewBase::allModeFxSlot_vol};
-    for (int b = 0; b < FxParams::BlockCount; ++b) {
-        blockMappers[b] = new QSignalMapper(this);
-        connect(blockMappers[b], &QSignalMapper::mappedInt, this, blockSlots[b]);
-    }
-    for (int i = 0; i < FxParams::ParamCount; ++i) {
-        const FxParams::Param &p = FxParams::params()[i];
-        DSlider *s = ui->fxPanel.rows[i].slider;
-        blockMappers[p.block]->setMapping(s, p.k + 1);
-        connect(s, SIGNAL(valueChanged(int)), blockMappers[p.block], SLOT(map()));
-    }
-
-    blockSwitchGroup = new QButtonGroup(this);
-    blockSwitchGroup->setExclusive(false);
-    for (int b = 0; b < FxParams::BlockCount; ++b)
-        blockSwitchGroup->addButton(ui->fxPanel.blockSwitch[b], b);
-    connect(blockSwitchGroup, &QButtonGroup::idClicked, this, &SlaveEffViewBase::allButtonSlot_Mode_SW);
-    wahTypeGroup = new QButtonGroup(this);
-    for (int t = 0; t < FxParams::WahTypeCount; ++t)
-        wahTypeGroup->addButton(ui->fxPanel.wahTypes[t], t);
-    connect(wahTypeGroup, &QButtonGroup::idClicked, this, &SlaveEffViewBase::CheckBoxSlot_Type);
-    distortionTypeGroup = new QButtonGroup(this);
-    for (int t = 0; t < FxParams::DistortionTypeCount; ++t)
-        distortionTypeGroup->addButton(ui->fxPanel.distortionTypes[t], t);
-    connect(distortionTypeGroup, &QButtonGroup::idClicked, this, &SlaveEffViewBase::CheckBoxSlot_Mode);
+    fxWiring = FxBlockEdits::wire(ui->fxPanel, this);
 
     // The send dialog lives with the page and hears every report.
     m_sendDialog->setParent(this, m_sendDialog->windowFlags());
@@ -200,11 +149,7 @@ FxReturnRecord *SlaveEffViewBase::shownReturn() const { return Store::unitFxRetu
 
 int SlaveEffViewBase::fxIndex() const { return shownReturn() ? shownItem() - unitFx1Item : -1; }
 
-int SlaveEffViewBase::byte(int pos) const
-{
-    const FxReturnRecord *fx = shownReturn();
-    return (fx && pos >= 0 && pos < FxReturnRecord::byteSize) ? fx->byte(pos) : 0;
-}
+int SlaveEffViewBase::byte(int pos) const { return FxBlockEdits::byteAt(shownReturn(), pos); }
 
 bool SlaveEffViewBase::sendFrame(int code, int sub, int value)
 {
@@ -263,57 +208,19 @@ void SlaveEffViewBase::showPfl()
     ui->toolButton_ToPFLS_SW->setStyleSheet(QLatin1String(word(FxWord::Pfl) ? PflOn : PflOff));
 }
 
-void SlaveEffViewBase::showParam(int index)
-{
-    const FxParams::Param &p = FxParams::params()[index];
-    const int v = byte(FxParams::byteOf(p));
-    ui->fxPanel.rows[index].slider->setValue(v);
-    ui->fxPanel.rows[index].readout->setText(p.text(v));
-}
-
-void SlaveEffViewBase::showTypeRadios()
-{
-    // A type outside its table leaves the buttons as they are.
-    const int wah = byte(FxParams::WahTypeByte);
-    if (wah >= 0 && wah < FxParams::WahTypeCount)
-        ui->fxPanel.wahTypes[wah]->setChecked(true);
-    const int distortion = byte(FxParams::DistortionTypeByte);
-    if (distortion >= 0 && distortion < FxParams::DistortionTypeCount)
-        ui->fxPanel.distortionTypes[distortion]->setChecked(true);
-}
-
 void SlaveEffViewBase::ReloadFxParams()
 {
     if (!shownReturn())
         return;
     const int preset = byte(FxByte::Preset);
     ui->comboBox_UserMode->setCurrentIndex(preset >= 1 && preset <= UserPresetCount ? preset - 1 : -1);
-    for (int i = 0; i < FxParams::ParamCount; ++i)
-        showParam(i);
-    for (int b = 0; b < FxParams::BlockCount; ++b)
-        AllData::setSwitchStyle(byte(FxParams::onByte(b)), ui->fxPanel.blockSwitch[b]);
-    showTypeRadios();
-    const int reverb = byte(FxParams::DelayReverbTypeByte);
-    const int mod = byte(FxParams::ModTypeByte);
-    ui->comboBox_Reverb->setCurrentIndex(reverb < FxParams::DelayReverbTypeCount ? reverb : -1);
-    ui->comboBox_Mode->setCurrentIndex(mod < FxParams::ModTypeCount ? mod : -1);
-    ApplyTypeMask(FxParams::DelayReverb, reverb);
-    ApplyTypeMask(FxParams::Mod, mod);
+    // A type outside its table leaves the type buttons as they are.
+    FxBlockEdits::showBlocks(ui->fxPanel, fxWiring, shownReturn(), FxBlockEdits::UnknownType::Unchanged);
 }
 
 void SlaveEffViewBase::ApplyTypeMask(int block, int type)
 {
-    if (!shownReturn() || (block != FxParams::DelayReverb && block != FxParams::Mod))
-        return;
-    const int mask = FxParams::typeMask(block, type);
-    for (int i = 0; i < FxParams::ParamCount; ++i) {
-        const FxParams::Param &p = FxParams::params()[i];
-        if (p.block != block)
-            continue;
-        showParam(i);
-        if (mask >= 0)
-            ui->fxPanel.rows[i].slider->setEnabled((mask >> p.k) & 1);
-    }
+    FxBlockEdits::applyTypeMask(ui->fxPanel, shownReturn(), block, type);
 }
 
 void SlaveEffViewBase::onParamInit()
@@ -379,54 +286,28 @@ void SlaveEffViewBase::allSliderSlot_Vol(int n)
 void SlaveEffViewBase::allButtonSlot_Mode_SW(int block)
 {
     // A click is the user's whatever the flag; but only on a shown return.
-    FxReturnRecord *fx = shownReturn();
-    const int on = FxParams::onByte(block);
-    if (!fx || on < 0)
-        return;
-    fx->byte(on) = fx->byte(on) == 0 ? 127 : 0;
-    AllData::setSwitchStyle(fx->byte(on), ui->fxPanel.blockSwitch[block]);
-    sendFrame(BuildCode::FxBlockOn, block, -1);
+    if (FxBlockEdits::toggleBlock(ui->fxPanel, shownReturn(), block))
+        sendFrame(BuildCode::FxBlockOn, block, -1);
 }
 
 void SlaveEffViewBase::paramMoved(int block, int id)
 {
-    FxReturnRecord *fx = shownReturn();
-    const FxParams::Param *p = FxParams::find(block, id - 1);
-    if (!isReady() || !fx || !p)
+    if (!isReady())
         return;
-    const int index = int(p - FxParams::params());
-    const int value = ui->fxPanel.rows[index].slider->value();
-    fx->byte(FxParams::byteOf(*p)) = uint8_t(value);
-    ui->fxPanel.rows[index].readout->setText(p->text(value));
-    sendFrame(BuildCode::FxParam, block, p->k);
+    if (const FxParams::Param *p = FxBlockEdits::storeParam(ui->fxPanel, shownReturn(), block, id - 1))
+        sendFrame(BuildCode::FxParam, block, p->k);
 }
 
-void SlaveEffViewBase::CheckBoxSlot_Type(int type)
+void SlaveEffViewBase::buttonTypeChosen(int block, int type)
 {
-    FxReturnRecord *fx = shownReturn();
-    if (!isReady() || !fx || type < 0 || type >= FxParams::WahTypeCount || fx->byte(FxParams::WahTypeByte) == type)
-        return;
-    fx->byte(FxParams::WahTypeByte) = uint8_t(type);
-    sendFrame(BuildCode::FxParam, FxParams::Wah, FxParams::WahTypeByte - FxByte::Wah - 1);
-}
-
-void SlaveEffViewBase::CheckBoxSlot_Mode(int type)
-{
-    FxReturnRecord *fx = shownReturn();
-    if (!isReady() || !fx || type < 0 || type >= FxParams::DistortionTypeCount
-        || fx->byte(FxParams::DistortionTypeByte) == type)
-        return;
-    fx->byte(FxParams::DistortionTypeByte) = uint8_t(type);
-    sendFrame(BuildCode::FxParam, FxParams::Distortion, FxParams::DistortionTypeByte - FxByte::Distortion - 1);
+    if (isReady() && FxBlockEdits::storeButtonType(shownReturn(), block, type))
+        sendFrame(BuildCode::FxParam, block, FxBlockEdits::buttonTypeParam(block));
 }
 
 void SlaveEffViewBase::typeChosen(int block, int index)
 {
-    FxReturnRecord *fx = shownReturn();
-    const int count = block == FxParams::DelayReverb ? FxParams::DelayReverbTypeCount : FxParams::ModTypeCount;
-    if (!isReady() || !fx || index < 0 || index >= count)
+    if (!isReady() || !FxBlockEdits::storeListType(shownReturn(), block, index))
         return;
-    fx->byte(FxByte::BlockType + block) = uint8_t(index);
     // The type's sliders are shown and enabled before the frame leaves.
     setReady(false);
     ApplyTypeMask(block, index);
@@ -474,10 +355,7 @@ void SlaveEffViewBase::retranslateExtras()
     showTitle();
     for (int n = 0; n < SendCount; ++n)
         ui->sendRows[n].caption->setText(labelText("输出") + QStringLiteral("%1：").arg(n + 1));
-    if (shownReturn()) {
-        for (int b = 0; b < FxParams::BlockCount; ++b)
-            AllData::setSwitchStyle(byte(FxParams::onByte(b)), ui->fxPanel.blockSwitch[b]);
-    }
+    FxBlockEdits::showBlockSwitches(ui->fxPanel, shownReturn());
     if (m_sendDialog)
         m_sendDialog->RetranslateLabels();
     BuildSaveMenu();

@@ -7,9 +7,9 @@
 // records); this class adds the sends, the effect blocks and the presets.
 // SlaveAEFF_View and SlaveBEFF_View fix the unit and the send dialog.
 
+#include "fxblockedits.h"
 #include "inputpagebase.h"
 
-class QButtonGroup;
 class QMenu;
 class QSignalMapper;
 class SlaveSendBase;
@@ -49,8 +49,8 @@ public slots:
 private slots:
     void allSliderSlot_Vol(int n);
     void allButtonSlot_Mode_SW(int block);
-    void CheckBoxSlot_Mode(int type);
-    void CheckBoxSlot_Type(int type);
+    void CheckBoxSlot_Mode(int type) { buttonTypeChosen(FxParams::Distortion, type); }
+    void CheckBoxSlot_Type(int type) { buttonTypeChosen(FxParams::Wah, type); }
     void allWahWahSlot_vol(int id) { paramMoved(0, id); }
     void allDistortionSlot_vol(int id) { paramMoved(1, id); }
     void allPitchShiftSlot_vol(int id) { paramMoved(2, id); }
@@ -72,23 +72,19 @@ protected:
 private:
     FxReturnRecord *shownReturn() const;
     int byte(int pos) const;
-    void showParam(int index);
     void showSends();
     void showPfl();
     void showTitle();
-    void showTypeRadios();
     void BuildSaveMenu();
     void paramMoved(int block, int id);
+    void buttonTypeChosen(int block, int type);
     void typeChosen(int block, int index);
     bool sendFrame(int code, int sub, int value);
 
     Ui_SlaveEFF_View *ui;
     SlaveSendBase *m_sendDialog;
-    QButtonGroup *blockSwitchGroup = nullptr;
-    QButtonGroup *wahTypeGroup = nullptr;
-    QButtonGroup *distortionTypeGroup = nullptr;
+    FxBlockEdits::Wiring fxWiring;
     QSignalMapper *sendMapper = nullptr;
-    QSignalMapper *blockMappers[5] = {};  // by block
     QMenu *m_saveMenu = nullptr;
     QSignalMapper *m_saveMapper = nullptr;
     int m_reportValue = 0;  // value of the report being handled

@@ -32,66 +32,62 @@ public:
 
 namespace SlavePageHooks {
 
+// What every page kind offers under the same names.
 template <class Page>
-class Input final : public SlaveDetailPage {
+class Hook : public SlaveDetailPage {
 public:
-    explicit Input(Page *page) : m_page(page) {}
+    explicit Hook(Page *page) : m_page(page) {}
     QWidget *widget() const override { return m_page; }
-    void show(int item) override { m_page->LoadChannel(item); }
     void focusBand(int band) override { m_page->FocusBand(band); }
     void onCurveChanged(GEQ_Param param) override { m_page->OnCurveChanged(param); }
-    void resizeCurve() override { m_page->ResizeCurve(); }
-    void refreshCurve() override { m_page->RefreshCurve(); }
-    void expanderPresent() override { m_page->ExpanderPresent(); }
-    void expanderAbsent() override { m_page->ExpanderAbsent(); }
 
-private:
+protected:
     Page *m_page;
 };
 
+// The input and effects pages (the input-page machinery) resize and redraw
+// the chart themselves.
 template <class Page>
-class Digital final : public SlaveDetailPage {
+class Input final : public Hook<Page> {
 public:
-    explicit Digital(Page *page) : m_page(page) {}
-    QWidget *widget() const override { return m_page; }
-    void show(int item) override { m_page->ShowDigital(item); }
-    void focusBand(int band) override { m_page->FocusBand(band); }
-    void onCurveChanged(GEQ_Param param) override { m_page->OnCurveChanged(param); }
-    void resizeCurve() override { m_page->RefreshCutLabels(); }
-    void refreshCurve() override { m_page->ReloadEqCurve(); }
-
-private:
-    Page *m_page;
+    using Hook<Page>::Hook;
+    void show(int item) override { this->m_page->LoadChannel(item); }
+    void resizeCurve() override { this->m_page->ResizeCurve(); }
+    void refreshCurve() override { this->m_page->RefreshCurve(); }
+    void expanderPresent() override { this->m_page->ExpanderPresent(); }
+    void expanderAbsent() override { this->m_page->ExpanderAbsent(); }
 };
 
 template <class Page>
-class Effects final : public SlaveDetailPage {
+class Effects final : public Hook<Page> {
 public:
-    explicit Effects(Page *page) : m_page(page) {}
-    QWidget *widget() const override { return m_page; }
-    void show(int item) override { m_page->LoadItem(item); }
-    void focusBand(int band) override { m_page->FocusBand(band); }
-    void onCurveChanged(GEQ_Param param) override { m_page->OnCurveChanged(param); }
-    void resizeCurve() override { m_page->ResizeCurve(); }
-    void refreshCurve() override { m_page->RefreshCurve(); }
+    using Hook<Page>::Hook;
+    void show(int item) override { this->m_page->LoadItem(item); }
+    void resizeCurve() override { this->m_page->ResizeCurve(); }
+    void refreshCurve() override { this->m_page->RefreshCurve(); }
+};
 
-private:
-    Page *m_page;
+// The digital and output pages redraw the cut labels and reload the curve.
+template <class Page>
+class CutLabelsHook : public Hook<Page> {
+public:
+    using Hook<Page>::Hook;
+    void resizeCurve() override { this->m_page->RefreshCutLabels(); }
+    void refreshCurve() override { this->m_page->ReloadEqCurve(); }
 };
 
 template <class Page>
-class Output final : public SlaveDetailPage {
+class Digital final : public CutLabelsHook<Page> {
 public:
-    explicit Output(Page *page) : m_page(page) {}
-    QWidget *widget() const override { return m_page; }
-    void show(int item) override { m_page->ShowOutput(item); }
-    void focusBand(int band) override { m_page->FocusBand(band); }
-    void onCurveChanged(GEQ_Param param) override { m_page->OnCurveChanged(param); }
-    void resizeCurve() override { m_page->RefreshCutLabels(); }
-    void refreshCurve() override { m_page->ReloadEqCurve(); }
+    using CutLabelsHook<Page>::CutLabelsHook;
+    void show(int item) override { this->m_page->ShowDigital(item); }
+};
 
-private:
-    Page *m_page;
+template <class Page>
+class Output final : public CutLabelsHook<Page> {
+public:
+    using CutLabelsHook<Page>::CutLabelsHook;
+    void show(int item) override { this->m_page->ShowOutput(item); }
 };
 
 }  // namespace SlavePageHooks
@@ -106,18 +102,19 @@ struct SlavePageSet {
     static SlavePageSet of()
     {
         SlavePageSet set;
-        set.input = [](Chartview *c, QWidget *p) -> std::unique_ptr<SlaveDetailPage> {
-            return std::make_unique<SlavePageHooks::Input<InputPage>>(new InputPage(c, p));
-        };
-        set.digital = [](Chartview *c, QWidget *p) -> std::unique_ptr<SlaveDetailPage> {
-            return std::make_unique<SlavePageHooks::Digital<DigitalPage>>(new DigitalPage(c, p));
-        };
-        set.effects = [](Chartview *c, QWidget *p) -> std::unique_ptr<SlaveDetailPage> {
-            return std::make_unique<SlavePageHooks::Effects<EffectsPage>>(new EffectsPage(c, p));
-        };
-        set.output = [](Chartview *c, QWidget *p) -> std::unique_ptr<SlaveDetailPage> {
-            return std::make_unique<SlavePageHooks::Output<OutputPage>>(new OutputPage(c, p));
-        };
+        set.input = factory<SlavePageHooks::Input, InputPage>();
+        set.digital = factory<SlavePageHooks::Digital, DigitalPage>();
+        set.effects = factory<SlavePageHooks::Effects, EffectsPage>();
+        set.output = factory<SlavePageHooks::Output, OutputPage>();
         return set;
+    }
+
+    // Makes the page and its hook.
+    template <template <class> class HookKind, class Page>
+    static Factory factory()
+    {
+        return [](Chartview *c, QWidget *p) -> std::unique_ptr<SlaveDetailPage> {
+            return std::make_unique<HookKind<Page>>(new Page(c, p));
+        };
     }
 };

@@ -75,36 +75,17 @@ void Ui_Slavemainview::setupUi(QWidget *Slavemainview)
     verticalLayout_3->setContentsMargins(5, 5, 5, 5);
 
     // ---- Chart with the reset button in its bottom-right corner
-    widget_EQ_Frame = named(new QWidget(Slavemainview), "widget_EQ_Frame");
-    widget_EQ_Frame->setMinimumHeight(200);
-    widget_EQ_Frame->setStyleSheet(QString::fromUtf8(ContainerSheet::ChartFrame));
-    horizontalLayout = new QHBoxLayout(widget_EQ_Frame);
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setSpacing(2);
-    widget_EQ_View = named(new Chartview(widget_EQ_Frame), "widget_EQ_View");
-    widget_EQ_View->setMinimumSize(0, 0);
-    widget_EQ_View->setMaximumSize(NoLimit, NoLimit);
-    widget_EQ_View->setStyleSheet(QString::fromUtf8(ContainerSheet::ChartBackground));
-    horizontalLayout_5 = new QHBoxLayout(widget_EQ_View);
-    horizontalLayout_5->setObjectName(QStringLiteral("horizontalLayout_5"));
-    horizontalLayout_5->setContentsMargins(-1, -1, 20, 25);
-    horizontalSpacer = new QSpacerItem(840, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    horizontalLayout_5->addItem(horizontalSpacer);
-    verticalLayout_6 = new QVBoxLayout();
-    verticalLayout_6->setObjectName(QStringLiteral("verticalLayout_6"));
-    verticalSpacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
-    verticalLayout_6->addItem(verticalSpacer);
-    toolButton_Reset = named(new QToolButton(widget_EQ_View), "toolButton_Reset");
+    const ContainerForm::ChartFrame chart =
+        ContainerForm::buildChartFrame(Slavemainview, "horizontalLayout", "horizontalLayout_5");
+    widget_EQ_Frame = chart.frame;
+    horizontalLayout = chart.frameLayout;
+    widget_EQ_View = chart.view;
+    horizontalLayout_5 = chart.viewLayout;
+    horizontalSpacer = chart.spacer;
+    toolButton_Reset = ContainerForm::chartButton(widget_EQ_View, "toolButton_Reset");
     toolButton_Reset->setFixedSize(50, 25);
     toolButton_Reset->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    QFont resetFont;
-    resetFont.setPointSize(11);
-    resetFont.setBold(true);
-    toolButton_Reset->setFont(resetFont);
-    toolButton_Reset->setStyleSheet(QString::fromUtf8(ContainerSheet::ChartButton));
-    verticalLayout_6->addWidget(toolButton_Reset);
-    horizontalLayout_5->addLayout(verticalLayout_6);
-    horizontalLayout->addWidget(widget_EQ_View);
+    verticalLayout_6 = ContainerForm::addChartButtonColumn(chart, toolButton_Reset, "verticalLayout_6", &verticalSpacer);
     verticalLayout_3->addWidget(widget_EQ_Frame);
 
     // ---- Strip row: input strip, page area, output strip, LED display
@@ -112,76 +93,33 @@ void Ui_Slavemainview::setupUi(QWidget *Slavemainview)
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
     horizontalLayout_2->setSpacing(2);
 
-    const ContainerForm::StripWidgets in = ContainerForm::buildStrip(Slavemainview, InputStrip);
-    frame = in.frame;
-    verticalLayout_4 = in.outerLayout;
-    comboBox_INCH = in.combo;
-    horizontalLayout_3 = in.bodyLayout;
-    verticalLayout = in.columnLayout;
-    toolButton_Input_enter = in.enter;
-    toolButton_Mute_Input = in.mute;
-    toolButton_PFL_Input = in.pfl;
-    label_Input_Vol = in.readout;
-    gridLayout_74 = in.faderGrid;
-    horizontalSlider_Input = in.fader;
-    gridWidget_54 = in.column[0];
-    gridLayout_91 = in.columnGrid[0];
-    widget_157 = in.top[0];
-    vumeter_in_L = in.meter[0];
-    widget_159 = in.bottom[0];
-    gridWidget_55 = in.column[1];
-    gridLayout_92 = in.columnGrid[1];
-    widget_160 = in.top[1];
-    vumeter_in_R = in.meter[1];
-    widget_162 = in.bottom[1];
-    horizontalLayout_2->addWidget(frame);
-
-    widget_control = named(new QWidget(Slavemainview), "widget_control");
-    widget_control->setMinimumWidth(690);
-    widget_control->setMaximumWidth(NoLimit);
-    widget_control->setFixedHeight(380);
-    widget_control->setStyleSheet(QString::fromUtf8(ContainerSheet::UnitPageArea)
-                                  + QString::fromUtf8(ContainerSheet::ItemChooser));
-    horizontalLayout_2->addWidget(widget_control);
-
-    const ContainerForm::StripWidgets out = ContainerForm::buildStrip(Slavemainview, OutputStrip);
-    frame_3 = out.frame;
-    verticalLayout_5 = out.outerLayout;
-    comboBox_OUTCH = out.combo;
-    horizontalLayout_4 = out.bodyLayout;
-    verticalLayout_2 = out.columnLayout;
-    toolButton_Output_enter = out.enter;
-    toolButton_Mute_Output = out.mute;
-    toolButton_PFL_Output = out.pfl;
-    label_Output_Vol = out.readout;
-    gridLayout_75 = out.faderGrid;
-    horizontalSlider_Output = out.fader;
-    gridWidget_56 = out.column[0];
-    gridLayout_93 = out.columnGrid[0];
-    widget_163 = out.top[0];
-    vumeter_out_L = out.meter[0];
-    widget_165 = out.bottom[0];
-    gridWidget_57 = out.column[1];
-    gridLayout_94 = out.columnGrid[1];
-    widget_166 = out.top[1];
-    vumeter_out_R = out.meter[1];
-    widget_168 = out.bottom[1];
-    horizontalLayout_2->addWidget(frame_3);
-
-    const ContainerForm::LedPanelWidgets leds = ContainerForm::buildLedPanel(Slavemainview, LedPanel);
-    frame_LR = leds.panel;
-    horizontalLayout_17 = leds.panelLayout;
-    progressBar_L = leds.column[0];
-    verticalLayout_7 = leds.columnLayout[0];
-    progressBar_R = leds.column[1];
-    verticalLayout_8 = leds.columnLayout[1];
-    progressBar_L3 = leds.bars[0][0];
-    progressBar_L2 = leds.bars[0][1];
-    progressBar_L1 = leds.bars[0][2];
-    progressBar_R3 = leds.bars[1][0];
-    progressBar_R2 = leds.bars[1][1];
-    progressBar_R1 = leds.bars[1][2];
-    horizontalLayout_2->addWidget(frame_LR);
+    const ContainerForm::StripRow strips =
+        ContainerForm::buildStripRow(Slavemainview, horizontalLayout_2, InputStrip, OutputStrip, LedPanel, [&] {
+            widget_control = named(new QWidget(Slavemainview), "widget_control");
+            widget_control->setMinimumWidth(690);
+            widget_control->setMaximumWidth(NoLimit);
+            widget_control->setFixedHeight(380);
+            widget_control->setStyleSheet(QString::fromUtf8(ContainerSheet::UnitPageArea)
+                                          + QString::fromUtf8(ContainerSheet::ItemChooser));
+            return widget_control;
+        });
+    ContainerForm::takeStripRow(*this, strips);
+    // The layouts this form names too.
+    verticalLayout_4 = strips.input.outerLayout;
+    horizontalLayout_3 = strips.input.bodyLayout;
+    verticalLayout = strips.input.columnLayout;
+    gridLayout_74 = strips.input.faderGrid;
+    gridLayout_91 = strips.input.columnGrid[0];
+    gridLayout_92 = strips.input.columnGrid[1];
+    verticalLayout_5 = strips.output.outerLayout;
+    horizontalLayout_4 = strips.output.bodyLayout;
+    verticalLayout_2 = strips.output.columnLayout;
+    gridLayout_75 = strips.output.faderGrid;
+    gridLayout_93 = strips.output.columnGrid[0];
+    gridLayout_94 = strips.output.columnGrid[1];
+    horizontalLayout_17 = strips.leds.panelLayout;
+    verticalLayout_7 = strips.leds.columnLayout[0];
+    verticalLayout_8 = strips.leds.columnLayout[1];
 
     verticalLayout_3->addLayout(horizontalLayout_2);
 

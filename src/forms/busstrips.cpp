@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpacerItem>
 #include <QToolButton>
@@ -343,6 +344,108 @@ SettingRow settingRow(QWidget *parent, const char *layout, const char *line, con
 }
 
 // ---- Small pieces --------------------------------------------------------------
+
+ButtonBar buildButtonBar(QWidget *page, int spacing)
+{
+    ButtonBar b;
+    b.frame = styledFrame(page, "frame");
+    b.frame->setMinimumHeight(36);
+    b.frame->setMaximumHeight(36);
+    b.row = new QHBoxLayout(b.frame);
+    b.row->setObjectName(QStringLiteral("horizontalLayout_2"));
+    b.row->setSpacing(spacing);
+    b.row->setContentsMargins(10, 0, 10, 0);
+    return b;
+}
+
+CopyPhase addCopyPhase(const ButtonBar &bar, bool copy)
+{
+    CopyPhase c;
+    if (copy) {
+        c.copy = toolButton(bar.frame, "toolButton_Copy", QSize(80, 30), QLatin1String(InputSheet::BlueButton));
+        bar.row->addWidget(c.copy);
+    }
+    c.phase = toolButton(bar.frame, "toolButton_Phase", QSize(60, 30), QLatin1String(InputSheet::Switch));
+    bar.row->addWidget(c.phase);
+    c.spacer = hSpacer(100, 20);
+    bar.row->addItem(c.spacer);
+    return c;
+}
+
+TabColumn buildTabColumn(QWidget *parent, const char *frame, const char *column,
+                         std::initializer_list<const char *> buttons)
+{
+    TabColumn t;
+    t.frame = styledFrame(parent, frame);
+    t.frame->setMinimumWidth(92);
+    t.frame->setMaximumWidth(92);
+    t.frame->setStyleSheet(InputSheet::navigationColumn(frame));
+    t.column = new QVBoxLayout(t.frame);
+    t.column->setObjectName(QLatin1String(column));
+    t.column->setSpacing(15);
+    t.column->setContentsMargins(2, 2, 0, 2);
+    for (const char *name : buttons)
+        t.buttons.append(tabButton(t.frame, name));
+    for (QPushButton *b : t.buttons)
+        t.column->addWidget(b);
+    return t;
+}
+
+ScrolledRow buildScrolledRow(QWidget *parent, QRect contentsGeometry, const char *row)
+{
+    ScrolledRow s;
+    s.area = new QScrollArea(parent);
+    s.area->setObjectName(QStringLiteral("scrollArea"));
+    s.area->setStyleSheet(QLatin1String(InputSheet::GreyLabelText));
+    s.area->setWidgetResizable(true);
+    s.contents = new QWidget();
+    s.contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    s.contents->setGeometry(contentsGeometry);
+    s.contents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
+    s.row = new QHBoxLayout(s.contents);
+    s.row->setObjectName(QLatin1String(row));
+    s.row->setSpacing(2);
+    s.row->setContentsMargins(2, 2, 2, 2);
+    return s;
+}
+
+QFrame *sectionFrame(QWidget *contents, const char *name, QSize minimum, QSize maximum, const QString &sheet)
+{
+    auto *f = new QFrame(contents);
+    f->setObjectName(QLatin1String(name));
+    f->setMinimumSize(minimum);
+    f->setMaximumSize(maximum);
+    f->setStyleSheet(sheet);
+    return f;
+}
+
+EqSection buildEqSection(QWidget *contents, QBoxLayout *contentsRow, const EqSectionSpec &spec, QWidget **gap)
+{
+    EqSection s;
+    s.frame = sectionFrame(contents, "frame_EQ", spec.minimum, spec.maximum, InputSheet::sectionPanel("frame_EQ"));
+    s.row = new QHBoxLayout(s.frame);
+    s.row->setObjectName(QLatin1String(spec.row));
+    s.row->setSpacing(10);
+    s.row->setContentsMargins(5, 5, 5, 5);
+
+    s.header = buildEqHeader(s.frame);
+    s.row->addLayout(s.header.column);
+    s.spacer = hSpacer(40, 20);
+    s.row->addItem(s.spacer);
+    s.captions = buildCaptionColumn(s.frame);
+    s.row->addLayout(s.captions.column);
+    s.bands = buildBandRow(s.frame, s.row, spec.bands, gap);
+
+    contentsRow->addWidget(s.frame);
+    return s;
+}
+
+void retranslateEqSection(const EqSection &section, const char *context)
+{
+    retranslateEqHeader(section.header, context);
+    retranslateCaptionColumn(section.captions, context);
+    retranslateBandRow(section.bands, context);
+}
 
 QSpacerItem *hSpacer(int width, int height)
 {

@@ -1,5 +1,6 @@
 #include "containerstrips.h"
 
+#include "chartview.h"
 #include "containersheets.h"
 #include "dcombobox.h"
 #include "dslider.h"
@@ -221,6 +222,64 @@ void setLedLevel(QProgressBar *green, QProgressBar *yellow, QProgressBar *red, i
         yellow->setValue(120);
         red->setValue(level);
     }
+}
+
+ChartFrame buildChartFrame(QWidget *page, const char *frameLayout, const char *viewLayout)
+{
+    ChartFrame c;
+    c.frame = named(new QWidget(page), "widget_EQ_Frame");
+    c.frame->setMinimumHeight(200);
+    c.frame->setStyleSheet(QString::fromUtf8(ContainerSheet::ChartFrame));
+    c.frameLayout = named(new QHBoxLayout(c.frame), frameLayout);
+    c.frameLayout->setSpacing(2);
+    c.view = named(new Chartview(c.frame), "widget_EQ_View");
+    c.view->setMinimumSize(0, 0);
+    c.view->setMaximumSize(NoLimit, NoLimit);
+    c.view->setStyleSheet(QString::fromUtf8(ContainerSheet::ChartBackground));
+    c.viewLayout = named(new QHBoxLayout(c.view), viewLayout);
+    c.viewLayout->setContentsMargins(-1, -1, 20, 25);
+    c.spacer = new QSpacerItem(840, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    c.viewLayout->addItem(c.spacer);
+    c.frameLayout->addWidget(c.view);
+    return c;
+}
+
+QToolButton *chartButton(QWidget *parent, const char *name)
+{
+    QToolButton *button = named(new QToolButton(parent), name);
+    QFont font;
+    font.setPointSize(11);
+    font.setWeight(QFont::Bold);
+    button->setFont(font);
+    button->setStyleSheet(QString::fromUtf8(ContainerSheet::ChartButton));
+    return button;
+}
+
+QVBoxLayout *addChartButtonColumn(const ChartFrame &chart, QToolButton *button, const char *name, QSpacerItem **spacer)
+{
+    auto *column = named(new QVBoxLayout(), name);
+    auto *above = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    column->addItem(above);
+    column->addWidget(button);
+    chart.viewLayout->addLayout(column);
+    if (spacer)
+        *spacer = above;
+    return column;
+}
+
+StripRow buildStripRow(QWidget *page, QHBoxLayout *row, const StripNames &input, const StripNames &output,
+                       const LedPanelNames &leds, const std::function<QWidget *()> &centre)
+{
+    StripRow r;
+    r.input = buildStrip(page, input);
+    row->addWidget(r.input.frame);
+    r.centre = centre();
+    row->addWidget(r.centre);
+    r.output = buildStrip(page, output);
+    row->addWidget(r.output.frame);
+    r.leds = buildLedPanel(page, leds);
+    row->addWidget(r.leds.panel);
+    return r;
 }
 
 }  // namespace ContainerForm

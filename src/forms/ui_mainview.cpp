@@ -73,26 +73,6 @@ QFrame *blackLine(QWidget *parent, const char *name)
     return line;
 }
 
-QToolButton *chartButton(QWidget *parent, const char *name)
-{
-    QToolButton *button = named(new QToolButton(parent), name);
-    QFont font;
-    font.setPointSize(11);
-    font.setWeight(75);
-    button->setFont(font);
-    button->setStyleSheet(QString::fromUtf8(ContainerSheet::ChartButton));
-    return button;
-}
-
-QVBoxLayout *underSpacer(QToolButton *button, const char *name)
-{
-    auto *column = new QVBoxLayout();
-    column->setObjectName(QString::fromLatin1(name));
-    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    column->addWidget(button);
-    return column;
-}
-
 }  // namespace
 
 void Ui_MainView::setupUi(QWidget *MainView)
@@ -107,31 +87,22 @@ void Ui_MainView::setupUi(QWidget *MainView)
     verticalLayout->setContentsMargins(5, 5, 5, 5);
 
     // ---- Chart with its corner buttons
-    widget_EQ_Frame = named(new QWidget(MainView), "widget_EQ_Frame");
-    widget_EQ_Frame->setMinimumHeight(200);
-    widget_EQ_Frame->setStyleSheet(QString::fromUtf8(ContainerSheet::ChartFrame));
-    horizontalLayout_EQ = new QHBoxLayout(widget_EQ_Frame);
-    horizontalLayout_EQ->setObjectName(QStringLiteral("horizontalLayout_EQ"));
-    horizontalLayout_EQ->setSpacing(2);
-    widget_EQ_View = named(new Chartview(widget_EQ_Frame), "widget_EQ_View");
-    widget_EQ_View->setMinimumSize(0, 0);
-    widget_EQ_View->setMaximumSize(NoLimit, NoLimit);
+    const ContainerForm::ChartFrame chart =
+        ContainerForm::buildChartFrame(MainView, "horizontalLayout_EQ", "horizontalLayout_EQ_View");
+    widget_EQ_Frame = chart.frame;
+    horizontalLayout_EQ = chart.frameLayout;
+    widget_EQ_View = chart.view;
+    horizontalLayout_EQ_View = chart.viewLayout;
     widget_EQ_View->setSizeIncrement(0, 300);
-    widget_EQ_View->setStyleSheet(QString::fromUtf8(ContainerSheet::ChartBackground));
-    horizontalLayout_EQ_View = new QHBoxLayout(widget_EQ_View);
-    horizontalLayout_EQ_View->setObjectName(QStringLiteral("horizontalLayout_EQ_View"));
-    horizontalLayout_EQ_View->setContentsMargins(-1, -1, 20, 25);
-    horizontalLayout_EQ_View->addItem(new QSpacerItem(840, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    toolButton_RTA = chartButton(widget_EQ_View, "toolButton_RTA");
+    toolButton_RTA = ContainerForm::chartButton(widget_EQ_View, "toolButton_RTA");
     toolButton_RTA->setFixedSize(50, 25);
     toolButton_RTA->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    horizontalLayout_EQ_View->addLayout(underSpacer(toolButton_RTA, "verticalLayout_RTA"));
-    toolButton_Reset = chartButton(widget_EQ_View, "toolButton_Reset");
+    ContainerForm::addChartButtonColumn(chart, toolButton_RTA, "verticalLayout_RTA");
+    toolButton_Reset = ContainerForm::chartButton(widget_EQ_View, "toolButton_Reset");
     toolButton_Reset->setMinimumSize(50, 25);
     toolButton_Reset->setMaximumSize(70, 25);
     toolButton_Reset->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    horizontalLayout_EQ_View->addLayout(underSpacer(toolButton_Reset, "verticalLayout_Reset"));
-    horizontalLayout_EQ->addWidget(widget_EQ_View);
+    ContainerForm::addChartButtonColumn(chart, toolButton_Reset, "verticalLayout_Reset");
     verticalLayout->addWidget(widget_EQ_Frame);
 
     // ---- Strip row
@@ -140,25 +111,20 @@ void Ui_MainView::setupUi(QWidget *MainView)
     horizontalLayout_strips->setSpacing(2);
     horizontalLayout_strips->setSizeConstraint(QLayout::SetFixedSize);
 
-    const ContainerForm::StripWidgets in = ContainerForm::buildStrip(MainView, InputStrip);
-    frame = in.frame;
-    comboBox_INCH = in.combo;
-    toolButton_Input_enter = in.enter;
-    toolButton_Mute_Input = in.mute;
-    toolButton_PFL_Input = in.pfl;
-    label_Input_Vol = in.readout;
-    horizontalSlider_Input = in.fader;
-    gridWidget_54 = in.column[0];
-    widget_157 = in.top[0];
-    vumeter_in_L = in.meter[0];
-    widget_159 = in.bottom[0];
-    gridWidget_55 = in.column[1];
-    widget_160 = in.top[1];
-    vumeter_in_R = in.meter[1];
-    widget_162 = in.bottom[1];
-    horizontalLayout_strips->addWidget(frame);
+    const ContainerForm::StripRow strips = ContainerForm::buildStripRow(
+        MainView, horizontalLayout_strips, InputStrip, OutputStrip, LedPanel, [&] { return setupCentre(MainView); });
+    ContainerForm::takeStripRow(*this, strips);
+    horizontalLayout_LR = strips.leds.panelLayout;
 
-    // Centre panel: title bar above the page host.
+    verticalLayout->addLayout(horizontalLayout_strips);
+
+    retranslateUi(MainView);
+    QMetaObject::connectSlotsByName(MainView);
+}
+
+// Centre panel: title bar above the page host.
+QWidget *Ui_MainView::setupCentre(QWidget *MainView)
+{
     widget_view = named(new QWidget(MainView), "widget_view");
     widget_view->setMinimumWidth(690);
     widget_view->setMaximumHeight(380);
@@ -223,44 +189,7 @@ void Ui_MainView::setupUi(QWidget *MainView)
     widget_control = named(new QWidget(widget_2), "widget_control");
     gridLayout_control->addWidget(widget_control, 0, 0);
     verticalLayout_view->addWidget(widget_2);
-    horizontalLayout_strips->addWidget(widget_view);
-
-    const ContainerForm::StripWidgets out = ContainerForm::buildStrip(MainView, OutputStrip);
-    frame_3 = out.frame;
-    comboBox_OUTCH = out.combo;
-    toolButton_Output_enter = out.enter;
-    toolButton_Mute_Output = out.mute;
-    toolButton_PFL_Output = out.pfl;
-    label_Output_Vol = out.readout;
-    horizontalSlider_Output = out.fader;
-    gridWidget_56 = out.column[0];
-    widget_163 = out.top[0];
-    vumeter_out_L = out.meter[0];
-    widget_165 = out.bottom[0];
-    gridWidget_57 = out.column[1];
-    widget_166 = out.top[1];
-    vumeter_out_R = out.meter[1];
-    widget_168 = out.bottom[1];
-    horizontalLayout_strips->addWidget(frame_3);
-
-    // LED display: left and right column of three bars.
-    const ContainerForm::LedPanelWidgets leds = ContainerForm::buildLedPanel(MainView, LedPanel);
-    frame_LR = leds.panel;
-    horizontalLayout_LR = leds.panelLayout;
-    progressBar_L = leds.column[0];
-    progressBar_R = leds.column[1];
-    progressBar_L3 = leds.bars[0][0];
-    progressBar_L2 = leds.bars[0][1];
-    progressBar_L1 = leds.bars[0][2];
-    progressBar_R3 = leds.bars[1][0];
-    progressBar_R2 = leds.bars[1][1];
-    progressBar_R1 = leds.bars[1][2];
-    horizontalLayout_strips->addWidget(frame_LR);
-
-    verticalLayout->addLayout(horizontalLayout_strips);
-
-    retranslateUi(MainView);
-    QMetaObject::connectSlotsByName(MainView);
+    return widget_view;
 }
 
 void Ui_MainView::retranslateUi(QWidget *MainView)

@@ -98,6 +98,9 @@ public:
 
     void setupUi(QWidget *MainView);
     void retranslateUi(QWidget *MainView);
+
+private:
+    QWidget *setupCentre(QWidget *MainView);
 };
 
 namespace Ui {

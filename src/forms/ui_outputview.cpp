@@ -51,33 +51,19 @@ void Ui_OutputView::setupUi(QWidget *OutputView)
     horizontalLayout->setSpacing(0);
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
 
-    frame_18 = styledFrame(frame_19, "frame_18");
-    frame_18->setMinimumWidth(92);
-    frame_18->setMaximumWidth(92);
-    frame_18->setStyleSheet(InputSheet::navigationColumn("frame_18"));
-    verticalLayout_29 = new QVBoxLayout(frame_18);
-    verticalLayout_29->setObjectName(QStringLiteral("verticalLayout_29"));
-    verticalLayout_29->setSpacing(15);
-    verticalLayout_29->setContentsMargins(2, 2, 0, 2);
-    pushButton_setting = tabButton(frame_18, "pushButton_setting");
-    pushButton_EQ = tabButton(frame_18, "pushButton_EQ");
-    pushButton_comp = tabButton(frame_18, "pushButton_comp");
-    for (QPushButton *b : {pushButton_setting, pushButton_EQ, pushButton_comp})
-        verticalLayout_29->addWidget(b);
+    const TabColumn tabs = buildTabColumn(frame_19, "frame_18", "verticalLayout_29",
+                                          {"pushButton_setting", "pushButton_EQ", "pushButton_comp"});
+    frame_18 = tabs.frame;
+    verticalLayout_29 = tabs.column;
+    pushButton_setting = tabs.buttons[0];
+    pushButton_EQ = tabs.buttons[1];
+    pushButton_comp = tabs.buttons[2];
     horizontalLayout->addWidget(frame_18);
 
-    scrollArea = new QScrollArea(frame_19);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setStyleSheet(QLatin1String(InputSheet::GreyLabelText));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    scrollAreaWidgetContents->setGeometry(QRect(0, 0, 2182, 285));
-    scrollAreaWidgetContents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
-    horizontalLayout_24 = new QHBoxLayout(scrollAreaWidgetContents);
-    horizontalLayout_24->setObjectName(QStringLiteral("horizontalLayout_24"));
-    horizontalLayout_24->setSpacing(2);
-    horizontalLayout_24->setContentsMargins(2, 2, 2, 2);
+    const ScrolledRow scrolled = buildScrolledRow(frame_19, QRect(0, 0, 2182, 285), "horizontalLayout_24");
+    scrollArea = scrolled.area;
+    scrollAreaWidgetContents = scrolled.contents;
+    horizontalLayout_24 = scrolled.row;
 
     setupSettingSection();
     setupEqSection();
@@ -93,20 +79,13 @@ void Ui_OutputView::setupUi(QWidget *OutputView)
 
 void Ui_OutputView::setupTopBar(QWidget *page)
 {
-    frame = styledFrame(page, "frame");
-    frame->setMinimumHeight(36);
-    frame->setMaximumHeight(36);
-    horizontalLayout_2 = new QHBoxLayout(frame);
-    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
-    horizontalLayout_2->setSpacing(20);
-    horizontalLayout_2->setContentsMargins(10, 0, 10, 0);
-
-    toolButton_Copy = toolButton(frame, "toolButton_Copy", QSize(80, 30), QLatin1String(InputSheet::BlueButton));
-    horizontalLayout_2->addWidget(toolButton_Copy);
-    toolButton_Phase = toolButton(frame, "toolButton_Phase", QSize(60, 30), QLatin1String(InputSheet::Switch));
-    horizontalLayout_2->addWidget(toolButton_Phase);
-    horizontalSpacer = hSpacer(100, 20);
-    horizontalLayout_2->addItem(horizontalSpacer);
+    const ButtonBar bar = buildButtonBar(page, 20);
+    frame = bar.frame;
+    horizontalLayout_2 = bar.row;
+    const CopyPhase buttons = addCopyPhase(bar, true);
+    toolButton_Copy = buttons.copy;
+    toolButton_Phase = buttons.phase;
+    horizontalSpacer = buttons.spacer;
 
     frame_17 = styledFrame(frame, "frame_17");
     frame_17->setMinimumSize(60, 30);
@@ -129,11 +108,8 @@ void Ui_OutputView::setupTopBar(QWidget *page)
 
 void Ui_OutputView::setupSettingSection()
 {
-    frame_CH = new QFrame(scrollAreaWidgetContents);
-    frame_CH->setObjectName(QStringLiteral("frame_CH"));
-    frame_CH->setMinimumWidth(230);
-    frame_CH->setMaximumWidth(230);
-    frame_CH->setStyleSheet(InputSheet::sectionPanel("frame_CH") + QLatin1Char('\n'));
+    frame_CH = sectionFrame(scrollAreaWidgetContents, "frame_CH", QSize(230, 0), QSize(230, NoLimit),
+                            InputSheet::sectionPanel("frame_CH") + QLatin1Char('\n'));
     verticalLayout_2 = new QVBoxLayout(frame_CH);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
     verticalLayout_2->setContentsMargins(5, 5, 5, 5);
@@ -174,102 +150,31 @@ void Ui_OutputView::setupSettingSection()
 
 void Ui_OutputView::setupEqSection()
 {
-    frame_EQ = new QFrame(scrollAreaWidgetContents);
-    frame_EQ->setObjectName(QStringLiteral("frame_EQ"));
-    frame_EQ->setMinimumWidth(1400);
-    frame_EQ->setMaximumWidth(1400);
-    frame_EQ->setStyleSheet(InputSheet::sectionPanel("frame_EQ"));
-    horizontalLayout_5 = new QHBoxLayout(frame_EQ);
-    horizontalLayout_5->setObjectName(QStringLiteral("horizontalLayout_5"));
-    horizontalLayout_5->setSpacing(10);
-    horizontalLayout_5->setContentsMargins(5, 5, 5, 5);
-
-    eqHeader = buildEqHeader(frame_EQ);
-    verticalLayout_18 = eqHeader.column;
-    horizontalLayout_4 = eqHeader.titleLine;
-    label_T_EQ = eqHeader.title;
-    toolButton_eq_sw = eqHeader.eqSwitch;
-    verticalSpacer_2 = eqHeader.spacer;
-    verticalLayout_16 = eqHeader.low.layout;
-    horizontalLayout_21 = eqHeader.low.line;
-    label_T_HPF = eqHeader.low.caption;
-    label_LCut = eqHeader.low.readout;
-    comboBox_L = eqHeader.low.combo;
-    horizontalSlider_LCut = eqHeader.low.slider;
-    verticalLayout_17 = eqHeader.high.layout;
-    horizontalLayout_22 = eqHeader.high.line;
-    label_T_LPF = eqHeader.high.caption;
-    label_HCut = eqHeader.high.readout;
-    comboBox_H = eqHeader.high.combo;
-    horizontalSlider_HCut = eqHeader.high.slider;
-    horizontalLayout_5->addLayout(verticalLayout_18);
-
-    horizontalSpacer_2 = hSpacer(40, 20);
-    horizontalLayout_5->addItem(horizontalSpacer_2);
-
-    captions = buildCaptionColumn(frame_EQ);
-    verticalLayout_12 = captions.column;
-    verticalSpacer_3 = captions.spacer;
-    label_T_GAIN = captions.gain;
-    label_T_FREQ = captions.freq;
-    label_T_Q = captions.q;
-    horizontalLayout_5->addLayout(verticalLayout_12);
-
-    bands = buildBandRow(frame_EQ, horizontalLayout_5, auxBandRow, nullptr);
+    eq = buildEqSection(scrollAreaWidgetContents, horizontalLayout_24,
+                        {"horizontalLayout_5", QSize(1400, 0), QSize(1400, NoLimit), auxBandRow}, nullptr);
+    takeEqSection(*this, eq);
+    horizontalLayout_5 = eq.row;
+    verticalSpacer_2 = eq.header.spacer;
+    verticalSpacer_3 = eq.captions.spacer;
+    bands = eq.bands;
     BUS_BAND_STRIPS_1_15(BUS_BAND_ASSIGN)
-
-    horizontalLayout_24->addWidget(frame_EQ);
 }
 
 void Ui_OutputView::setupDynamicsSection()
 {
-    frame_limiter = new QFrame(scrollAreaWidgetContents);
-    frame_limiter->setObjectName(QStringLiteral("frame_limiter"));
-    frame_limiter->setMinimumWidth(544);
-    frame_limiter->setMaximumWidth(272);
-    frame_limiter->setStyleSheet(InputSheet::faderSection("frame_limiter"));
+    frame_limiter = sectionFrame(scrollAreaWidgetContents, "frame_limiter", QSize(544, 0), QSize(272, NoLimit),
+                                 InputSheet::faderSection("frame_limiter"));
 
     dynamics = buildDynamics(frame_limiter, {"verticalLayout_4", 5, "horizontalLayout_3", "verticalLayout_3",
                                              "verticalLayout_32", "verticalLayout_23"});
+    takeDynamics(*this, dynamics);
     verticalLayout_4 = dynamics.outer;
-    horizontalLayout_12 = dynamics.header;
-    label_T_COMP = dynamics.title;
-    toolButton_compType1 = dynamics.knee[0];
-    toolButton_compType2 = dynamics.knee[1];
-    toolButton_compType3 = dynamics.knee[2];
-    horizontalSpacer_3 = dynamics.headerSpacer;
-    toolButton_comp_sw = dynamics.compSwitch;
     verticalSpacer_4 = dynamics.topSpacer;
     horizontalLayout_3 = dynamics.columns;
     verticalLayout_3 = dynamics.left;
     verticalLayout_32 = dynamics.right;
     verticalSpacer_5 = dynamics.rightSpacer;
-    const FaderRow *rows = dynamics.rows;
-    verticalLayout_19 = rows[RowAttack].layout;
-    horizontalLayout_13 = rows[RowAttack].line;
-    label_T_ATTACK = rows[RowAttack].caption;
-    label_Start_time = rows[RowAttack].readout;
-    horizontalSlider_Start_time = rows[RowAttack].slider;
-    verticalLayout_20 = rows[RowRelease].layout;
-    horizontalLayout_14 = rows[RowRelease].line;
-    label_T_RELEASE = rows[RowRelease].caption;
-    label_release = rows[RowRelease].readout;
-    horizontalSlider_release = rows[RowRelease].slider;
-    verticalLayout_21 = rows[RowThreshold].layout;
-    horizontalLayout_15 = rows[RowThreshold].line;
-    label_T_LIMIT = rows[RowThreshold].caption;
-    label_Limiter = rows[RowThreshold].readout;
-    horizontalSlider_Limiter = rows[RowThreshold].slider;
-    verticalLayout_22 = rows[RowRatio].layout;
-    horizontalLayout_16 = rows[RowRatio].line;
-    label_T_RATIO = rows[RowRatio].caption;
-    label_ratio = rows[RowRatio].readout;
-    horizontalSlider_ratio = rows[RowRatio].slider;
-    verticalLayout_23 = rows[RowOutGain].layout;
-    horizontalLayout_18 = rows[RowOutGain].line;
-    label_T_GAIN_3 = rows[RowOutGain].caption;
-    label_Gain_Comp = rows[RowOutGain].readout;
-    horizontalSlider_CompGain = rows[RowOutGain].slider;
+    verticalLayout_23 = dynamics.rows[RowOutGain].layout;
 
     horizontalLayout_24->addWidget(frame_limiter);
 }
@@ -294,8 +199,6 @@ void Ui_OutputView::retranslateUi(QWidget *OutputView)
     label_T_MF->setText(tr("移频:"));
     label_MF->setText(tr("R"));
 
-    retranslateEqHeader(eqHeader, Context);
-    retranslateCaptionColumn(captions, Context);
-    retranslateBandRow(bands, Context);
+    retranslateEqSection(eq, Context);
     retranslateDynamics(dynamics, Context);
 }

@@ -72,73 +72,23 @@ public:
     QSlider *horizontalSlider_MF;
 
     // EQ section
-    QFrame *frame_EQ;
+    BUS_EQ_SECTION_MEMBERS
+    // The section's row, the header column's and the caption column's spacers.
     QHBoxLayout *horizontalLayout_5;
-    QVBoxLayout *verticalLayout_18;
-    QHBoxLayout *horizontalLayout_4;
-    QLabel *label_T_EQ;
-    QToolButton *toolButton_eq_sw;
     QSpacerItem *verticalSpacer_2;
-    QVBoxLayout *verticalLayout_16;
-    QHBoxLayout *horizontalLayout_21;
-    QLabel *label_T_HPF;
-    QLabel *label_LCut;
-    DComboBox *comboBox_L;
-    DSlider *horizontalSlider_LCut;
-    QVBoxLayout *verticalLayout_17;
-    QHBoxLayout *horizontalLayout_22;
-    QLabel *label_T_LPF;
-    QLabel *label_HCut;
-    DComboBox *comboBox_H;
-    DSlider *horizontalSlider_HCut;
-    QSpacerItem *horizontalSpacer_2;
-    QVBoxLayout *verticalLayout_12;
     QSpacerItem *verticalSpacer_3;
-    QLabel *label_T_GAIN;
-    QLabel *label_T_FREQ;
-    QLabel *label_T_Q;
     BUS_BAND_STRIPS_1_15(BUS_BAND_MEMBERS)
 
     // Dynamics section
     QFrame *frame_limiter;
     QVBoxLayout *verticalLayout_4;
-    QHBoxLayout *horizontalLayout_12;
-    QLabel *label_T_COMP;
-    QToolButton *toolButton_compType1;
-    QToolButton *toolButton_compType2;
-    QToolButton *toolButton_compType3;
-    QSpacerItem *horizontalSpacer_3;
-    QToolButton *toolButton_comp_sw;
+    BUS_DYNAMICS_MEMBERS
     QSpacerItem *verticalSpacer_4;
     QHBoxLayout *horizontalLayout_3;
     QVBoxLayout *verticalLayout_3;
-    QVBoxLayout *verticalLayout_19;
-    QHBoxLayout *horizontalLayout_13;
-    QLabel *label_T_ATTACK;
-    QLabel *label_Start_time;
-    DSlider *horizontalSlider_Start_time;
-    QVBoxLayout *verticalLayout_20;
-    QHBoxLayout *horizontalLayout_14;
-    QLabel *label_T_RELEASE;
-    QLabel *label_release;
-    DSlider *horizontalSlider_release;
-    QVBoxLayout *verticalLayout_21;
-    QHBoxLayout *horizontalLayout_15;
-    QLabel *label_T_LIMIT;
-    QLabel *label_Limiter;
-    DSlider *horizontalSlider_Limiter;
-    QVBoxLayout *verticalLayout_22;
-    QHBoxLayout *horizontalLayout_16;
-    QLabel *label_T_RATIO;
-    QLabel *label_ratio;
-    DSlider *horizontalSlider_ratio;
     QVBoxLayout *verticalLayout_32;
     QSpacerItem *verticalSpacer_5;
     QVBoxLayout *verticalLayout_23;
-    QHBoxLayout *horizontalLayout_18;
-    QLabel *label_T_GAIN_3;
-    QLabel *label_Gain_Comp;
-    DSlider *horizontalSlider_CompGain;
 
     // The band strips in band order (band index 0 is band 1).
     QVector<BusStrips::BandStrip> bands;
@@ -152,8 +102,7 @@ private:
     void setupEqSection();
     void setupDynamicsSection();
 
-    BusStrips::EqHeader eqHeader;
-    BusStrips::CaptionColumn captions;
+    BusStrips::EqSection eq;
     BusStrips::DynamicsSection dynamics;
 };
 

@@ -65,21 +65,13 @@ void Ui_SlaveOutputView::setupUi(QWidget *SlaveOutputView)
     setupTitleRow(SlaveOutputView);
     setupButtonBar(SlaveOutputView);
 
-    scrollArea = new QScrollArea(SlaveOutputView);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    const ScrolledRow scrolled = buildScrolledRow(SlaveOutputView, QRect(0, 0, 1660, 276), "horizontalLayout_24");
+    scrollArea = scrolled.area;
+    scrollAreaWidgetContents = scrolled.contents;
+    horizontalLayout_24 = scrolled.row;
     scrollArea->setMinimumSize(0, 295);
     scrollArea->setMaximumSize(NoLimit, 295);
-    scrollArea->setStyleSheet(QLatin1String(InputSheet::GreyLabelText));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    scrollAreaWidgetContents->setGeometry(QRect(0, 0, 1660, 276));
     scrollAreaWidgetContents->setMinimumSize(0, 275);
-    scrollAreaWidgetContents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
-    horizontalLayout_24 = new QHBoxLayout(scrollAreaWidgetContents);
-    horizontalLayout_24->setObjectName(QStringLiteral("horizontalLayout_24"));
-    horizontalLayout_24->setSpacing(2);
-    horizontalLayout_24->setContentsMargins(2, 2, 2, 2);
 
     setupDelaySection();
     setupEqSection();
@@ -128,20 +120,13 @@ void Ui_SlaveOutputView::setupTitleRow(QWidget *page)
 
 void Ui_SlaveOutputView::setupButtonBar(QWidget *page)
 {
-    frame = styledFrame(page, "frame");
-    frame->setMinimumHeight(36);
-    frame->setMaximumHeight(36);
-    horizontalLayout_2 = new QHBoxLayout(frame);
-    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
-    horizontalLayout_2->setSpacing(5);
-    horizontalLayout_2->setContentsMargins(10, 0, 10, 0);
-
-    toolButton_Copy = toolButton(frame, "toolButton_Copy", QSize(80, 30), QLatin1String(InputSheet::BlueButton));
-    horizontalLayout_2->addWidget(toolButton_Copy);
-    toolButton_Phase = toolButton(frame, "toolButton_Phase", QSize(60, 30), QLatin1String(InputSheet::Switch));
-    horizontalLayout_2->addWidget(toolButton_Phase);
-    horizontalSpacer = hSpacer(100, 20);
-    horizontalLayout_2->addItem(horizontalSpacer);
+    const ButtonBar bar = buildButtonBar(page, 5);
+    frame = bar.frame;
+    horizontalLayout_2 = bar.row;
+    const CopyPhase buttons = addCopyPhase(bar, true);
+    toolButton_Copy = buttons.copy;
+    toolButton_Phase = buttons.phase;
+    horizontalSpacer = buttons.spacer;
     toolButton_ToPFLS_SW =
         toolButton(frame, "toolButton_ToPFLS_SW", QSize(75, 30), QLatin1String(ContainerSheet::StripPfl));
     toolButton_ToPFLS_SW->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -153,11 +138,8 @@ void Ui_SlaveOutputView::setupButtonBar(QWidget *page)
 
 void Ui_SlaveOutputView::setupDelaySection()
 {
-    frame_CH = new QFrame(scrollAreaWidgetContents);
-    frame_CH->setObjectName(QStringLiteral("frame_CH"));
-    frame_CH->setMinimumSize(230, 275);
-    frame_CH->setMaximumSize(230, NoLimit);
-    frame_CH->setStyleSheet(InputSheet::sectionPanel("frame_CH"));
+    frame_CH = sectionFrame(scrollAreaWidgetContents, "frame_CH", QSize(230, 275), QSize(230, NoLimit),
+                            InputSheet::sectionPanel("frame_CH"));
     verticalLayout_33 = new QVBoxLayout(frame_CH);
     verticalLayout_33->setObjectName(QStringLiteral("verticalLayout_33"));
     verticalLayout_33->setContentsMargins(5, 5, 5, 5);
@@ -189,60 +171,20 @@ void Ui_SlaveOutputView::setupDelaySection()
 
 void Ui_SlaveOutputView::setupEqSection()
 {
-    frame_EQ = new QFrame(scrollAreaWidgetContents);
-    frame_EQ->setObjectName(QStringLiteral("frame_EQ"));
-    frame_EQ->setMinimumSize(1150, 275);
-    frame_EQ->setMaximumSize(1150, NoLimit);
-    frame_EQ->setStyleSheet(InputSheet::sectionPanel("frame_EQ"));
-    horizontalLayout_5 = new QHBoxLayout(frame_EQ);
-    horizontalLayout_5->setObjectName(QStringLiteral("horizontalLayout_5"));
-    horizontalLayout_5->setSpacing(10);
-    horizontalLayout_5->setContentsMargins(5, 5, 5, 5);
-
-    eqHeader = buildEqHeader(frame_EQ);
-    verticalLayout_18 = eqHeader.column;
-    horizontalLayout_4 = eqHeader.titleLine;
-    label_T_EQ = eqHeader.title;
-    toolButton_eq_sw = eqHeader.eqSwitch;
-    verticalSpacer_2 = eqHeader.spacer;
-    verticalLayout_16 = eqHeader.low.layout;
-    horizontalLayout_21 = eqHeader.low.line;
-    label_T_HPF = eqHeader.low.caption;
-    label_LCut = eqHeader.low.readout;
-    comboBox_L = eqHeader.low.combo;
-    horizontalSlider_LCut = eqHeader.low.slider;
-    verticalLayout_17 = eqHeader.high.layout;
-    horizontalLayout_22 = eqHeader.high.line;
-    label_T_LPF = eqHeader.high.caption;
-    label_HCut = eqHeader.high.readout;
-    comboBox_H = eqHeader.high.combo;
-    horizontalSlider_HCut = eqHeader.high.slider;
-    horizontalLayout_5->addLayout(verticalLayout_18);
-
-    horizontalSpacer_2 = hSpacer(40, 20);
-    horizontalLayout_5->addItem(horizontalSpacer_2);
-
-    captions = buildCaptionColumn(frame_EQ);
-    verticalLayout_12 = captions.column;
-    verticalSpacer_3 = captions.spacer;
-    label_T_GAIN = captions.gain;
-    label_T_FREQ = captions.freq;
-    label_T_Q = captions.q;
-    horizontalLayout_5->addLayout(verticalLayout_12);
-
-    bands = buildBandRow(frame_EQ, horizontalLayout_5, unitOutputBandRow, nullptr);
+    eq = buildEqSection(scrollAreaWidgetContents, horizontalLayout_24,
+                        {"horizontalLayout_5", QSize(1150, 275), QSize(1150, NoLimit), unitOutputBandRow}, nullptr);
+    takeEqSection(*this, eq);
+    horizontalLayout_5 = eq.row;
+    verticalSpacer_2 = eq.header.spacer;
+    verticalSpacer_3 = eq.captions.spacer;
+    bands = eq.bands;
     BUS_BAND_STRIPS_1_11(BUS_BAND_ASSIGN)
-
-    horizontalLayout_24->addWidget(frame_EQ);
 }
 
 void Ui_SlaveOutputView::setupLimiterSection()
 {
-    frame_limiter = new QFrame(scrollAreaWidgetContents);
-    frame_limiter->setObjectName(QStringLiteral("frame_limiter"));
-    frame_limiter->setMinimumSize(272, 275);
-    frame_limiter->setMaximumSize(292, NoLimit);
-    frame_limiter->setStyleSheet(InputSheet::faderSection("frame_limiter"));
+    frame_limiter = sectionFrame(scrollAreaWidgetContents, "frame_limiter", QSize(272, 275), QSize(292, NoLimit),
+                                 InputSheet::faderSection("frame_limiter"));
 
     limiter = buildLimiter(frame_limiter, "verticalLayout_23", "horizontalLayout_26", 5);
     verticalLayout_23 = limiter.outer;
@@ -250,27 +192,7 @@ void Ui_SlaveOutputView::setupLimiterSection()
     label_T_COMP = limiter.title;
     toolButton_comp_sw = limiter.compSwitch;
     verticalSpacer_4 = limiter.topSpacer;
-    const FaderRow *rows = limiter.rows;
-    verticalLayout_19 = rows[RowAttack].layout;
-    horizontalLayout_13 = rows[RowAttack].line;
-    label_T_ATTACK = rows[RowAttack].caption;
-    label_Start_time = rows[RowAttack].readout;
-    horizontalSlider_Start_time = rows[RowAttack].slider;
-    verticalLayout_20 = rows[RowRelease].layout;
-    horizontalLayout_14 = rows[RowRelease].line;
-    label_T_RELEASE = rows[RowRelease].caption;
-    label_release = rows[RowRelease].readout;
-    horizontalSlider_release = rows[RowRelease].slider;
-    verticalLayout_21 = rows[RowThreshold].layout;
-    horizontalLayout_15 = rows[RowThreshold].line;
-    label_T_LIMIT = rows[RowThreshold].caption;
-    label_Limiter = rows[RowThreshold].readout;
-    horizontalSlider_Limiter = rows[RowThreshold].slider;
-    verticalLayout_22 = rows[RowRatio].layout;
-    horizontalLayout_16 = rows[RowRatio].line;
-    label_T_RATIO = rows[RowRatio].caption;
-    label_ratio = rows[RowRatio].readout;
-    horizontalSlider_ratio = rows[RowRatio].slider;
+    takeLimiterRows(*this, limiter.rows);
 
     horizontalLayout_24->addWidget(frame_limiter);
 }
@@ -287,8 +209,6 @@ void Ui_SlaveOutputView::retranslateUi(QWidget *SlaveOutputView)
     label_Delay_R->setText(tr("L"));
     label_T_DELAY->setText(tr("延时:"));
     label_Delay->setText(tr("R"));
-    retranslateEqHeader(eqHeader, Context);
-    retranslateCaptionColumn(captions, Context);
-    retranslateBandRow(bands, Context);
+    retranslateEqSection(eq, Context);
     retranslateLimiter(limiter, Context);
 }

@@ -62,31 +62,11 @@ public:
     QLabel *label_Delay;
     QSlider *horizontalSlider_Delay;
     // EQ section
-    QFrame *frame_EQ;
+    BUS_EQ_SECTION_MEMBERS
+    // The section's row, the header column's and the caption column's spacers.
     QHBoxLayout *horizontalLayout_5;
-    QVBoxLayout *verticalLayout_18;
-    QHBoxLayout *horizontalLayout_4;
-    QLabel *label_T_EQ;
-    QToolButton *toolButton_eq_sw;
     QSpacerItem *verticalSpacer_2;
-    QVBoxLayout *verticalLayout_16;
-    QHBoxLayout *horizontalLayout_21;
-    QLabel *label_T_HPF;
-    QLabel *label_LCut;
-    DComboBox *comboBox_L;
-    DSlider *horizontalSlider_LCut;
-    QVBoxLayout *verticalLayout_17;
-    QHBoxLayout *horizontalLayout_22;
-    QLabel *label_T_LPF;
-    QLabel *label_HCut;
-    DComboBox *comboBox_H;
-    DSlider *horizontalSlider_HCut;
-    QSpacerItem *horizontalSpacer_2;
-    QVBoxLayout *verticalLayout_12;
     QSpacerItem *verticalSpacer_3;
-    QLabel *label_T_GAIN;
-    QLabel *label_T_FREQ;
-    QLabel *label_T_Q;
     BUS_BAND_STRIPS_1_11(BUS_BAND_MEMBERS)
     // Limiter section
     QFrame *frame_limiter;
@@ -95,30 +75,10 @@ public:
     QLabel *label_T_COMP;
     QToolButton *toolButton_comp_sw;
     QSpacerItem *verticalSpacer_4;
-    QVBoxLayout *verticalLayout_19;
-    QHBoxLayout *horizontalLayout_13;
-    QLabel *label_T_ATTACK;
-    QLabel *label_Start_time;
-    DSlider *horizontalSlider_Start_time;
-    QVBoxLayout *verticalLayout_20;
-    QHBoxLayout *horizontalLayout_14;
-    QLabel *label_T_RELEASE;
-    QLabel *label_release;
-    DSlider *horizontalSlider_release;
-    QVBoxLayout *verticalLayout_21;
-    QHBoxLayout *horizontalLayout_15;
-    QLabel *label_T_LIMIT;
-    QLabel *label_Limiter;
-    DSlider *horizontalSlider_Limiter;
-    QVBoxLayout *verticalLayout_22;
-    QHBoxLayout *horizontalLayout_16;
-    QLabel *label_T_RATIO;
-    QLabel *label_ratio;
-    DSlider *horizontalSlider_ratio;
+    BUS_LIMITER_ROW_MEMBERS
 
     // Builder results kept for retranslateUi.
-    BusStrips::EqHeader eqHeader;
-    BusStrips::CaptionColumn captions;
+    BusStrips::EqSection eq;
     QVector<BusStrips::BandStrip> bands;
     BusStrips::LimiterSection limiter;
 
