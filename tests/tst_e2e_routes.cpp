@@ -480,7 +480,7 @@ private slots:
                                                : QStringLiteral(":/translations/ch.qm")));
         QCoreApplication::installTranslator(translator.get());
         window->setTranslator(translator.get(), language);
-        window->resize(1366, 768);
+        window->resize(1600, 900);  // the virtual screen of scripts/run.sh
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         save(window, QStringLiteral("00-disconnected"));
