@@ -12,6 +12,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHideEvent>
 #include <QLabel>
 #include <QShowEvent>
@@ -40,6 +41,19 @@ QString label(const char *source) { return QCoreApplication::translate("QLabel",
 DcaRecord &row(int group) { return dcaTable[group]; }
 
 bool validGroup(int group) { return group >= 0 && group < Groups; }
+
+// The stereo bus captions ("AUX13/14") are wider than an item button: the
+// caption's font shrinks until it fits, never below a readable size.
+void fitCaption(QToolButton *button)
+{
+    QFont font = button->font();
+    if (font.pointSizeF() <= 0)
+        return;
+    const int room = button->maximumWidth() - 6;
+    while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(button->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    button->setFont(font);
+}
 }  // namespace
 
 DCA::DCA(QWidget *parent) : QDialog(parent), ui(new Ui_DCA)
@@ -128,8 +142,10 @@ void DCA::hideModelButtons()
 void DCA::RetranslateLabels()
 {
     for (const AuxCaption &c : auxCaptions)
-        if (c.model == modelIndex)
+        if (c.model == modelIndex) {
             ui->auxButton(c.button)->setText(QLatin1String(c.text));
+            fitCaption(ui->auxButton(c.button));
+        }
     ui->toolButton_DCA_Mute->setText(label("静音"));
     ui->toolButton_Clean->setText(label("清除"));
     setWindowTitle(label("DCA编组"));

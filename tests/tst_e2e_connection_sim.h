@@ -73,6 +73,11 @@ public:
         return out;
     }
     int count(const QString &pattern) const { return lines(pattern).size(); }
+    // One line on the simulator's standard input (started with --commands).
+    bool command(const QByteArray &line)
+    {
+        return proc_.write(line + '\n') == line.size() + 1 && proc_.waitForBytesWritten(1000);
+    }
     // Frames the simulator received with this payload (hex, lower case).
     int received(const char *payloadHex) const
     {

@@ -279,8 +279,9 @@ void Ui_K_FeedBackDialog::setupBandPanel(QWidget *dialog)
     verticalLayout = layout<QVBoxLayout>(QStringLiteral("verticalLayout"));
     frame_EQ1_2->setLayout(verticalLayout);
     {
+        // No side margins: the English captions ("Gain(dB):") need the column's whole width.
         const QMargins m = verticalLayout->contentsMargins();
-        verticalLayout->setContentsMargins(m.left(), m.top(), m.right(), 7);
+        verticalLayout->setContentsMargins(0, m.top(), 0, 7);
     }
     verticalSpacer = new QSpacerItem(17, 142, QSizePolicy::Minimum, QSizePolicy::Fixed);
     verticalLayout->addItem(verticalSpacer);

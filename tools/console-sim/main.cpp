@@ -6,7 +6,9 @@
 #include "simtransport.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <cstdio>
+#include <unistd.h>
 #include <memory>
 
 using namespace consolesim;
@@ -78,6 +80,37 @@ int main(int argc, char *argv[])
                  .arg(options.unitA ? QStringLiteral(" A") : QString())
                  .arg(options.unitB ? QStringLiteral(" B") : (options.unitA ? QString() : QStringLiteral(" none")))
                  .arg(transport->address()));
+    // Commands on standard input: a test plays the console's own hand with them.
+    QByteArray pendingInput;
+    std::unique_ptr<QSocketNotifier> input;
+    if (options.commands) {
+        input.reset(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read));
+        QObject::connect(input.get(), &QSocketNotifier::activated, &console, [&] {
+            char buffer[4096];
+            const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (n <= 0) {  // end of input: no more commands
+                input->setEnabled(false);
+                return;
+            }
+            pendingInput.append(buffer, static_cast<int>(n));
+            int end;
+            while ((end = pendingInput.indexOf('\n')) >= 0) {
+                const QByteArray line = pendingInput.left(end).trimmed();
+                pendingInput.remove(0, end + 1);
+                const QList<QByteArray> words = line.simplified().split(' ');
+                if (words.size() == 2 && words[0] == "report") {
+                    const QByteArray payload = QByteArray::fromHex(words[1]);
+                    if (payload.size() * 2 != words[1].size() || !console.report(payload))
+                        log.note(QStringLiteral("command refused: %1").arg(QString::fromLatin1(line)));
+                } else if (!line.isEmpty()) {
+                    log.note(QStringLiteral("unknown command: %1").arg(QString::fromLatin1(line)));
+                }
+            }
+            if (pendingInput.size() > 65536)  // no line end in sight: drop it
+                pendingInput.clear();
+        });
+    }
+
     std::printf("console-sim listening on %s\n", qPrintable(transport->address()));
     std::fflush(stdout);
     if (pty)

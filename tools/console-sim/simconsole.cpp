@@ -83,6 +83,15 @@ void SimConsole::peerDisconnected()
     log_->note(QStringLiteral("peer disconnected"));
 }
 
+bool SimConsole::report(const QByteArray &payload)
+{
+    if (!peer_ || !connected_ || payload.isEmpty())
+        return false;
+    log_->note(QStringLiteral("report %1").arg(QString::fromLatin1(payload.toHex())));
+    send(payload);
+    return true;
+}
+
 void SimConsole::noteRejectedBytes(const communication::FrameReceiver &receiver,
                                    communication::FrameReceiver::Stats &seen)
 {

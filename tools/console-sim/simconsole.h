@@ -35,6 +35,9 @@ public:
     void peerDisconnected();
     // Bytes from the program.
     void receive(const QByteArray &bytes);
+    // A change made at the console itself: the payload goes out as the
+    // console's own frame while connected. False when not connected.
+    bool report(const QByteArray &payload);
 
     // Accepted by the connect command and not yet disconnected.
     bool connected() const { return connected_; }

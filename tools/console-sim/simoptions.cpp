@@ -123,6 +123,8 @@ bool parseOptions(const QStringList &arguments, SimOptions *out, QString *messag
                                       "kind", "sum");
     const auto log = valued("log", "Write every frame received and sent, decoded, to FILE.", "file");
     const auto verbose = flag("verbose", "Print the codec's diagnostic lines on stderr.");
+    const auto commands = flag("commands", "Read commands on standard input, one a line: 'report <hex>' "
+                                           "sends the payload as the console's own report while connected.");
 
     if (!p.parse(arguments)) {
         *message = p.errorText();
@@ -220,6 +222,7 @@ bool parseOptions(const QStringList &arguments, SimOptions *out, QString *messag
     }
     o.logFile = p.value(log);
     o.verbose = p.isSet(verbose);
+    o.commands = p.isSet(commands);
     *out = o;
     return true;
 }

@@ -43,6 +43,7 @@ struct SimOptions {
 
     QString logFile;
     bool verbose = false;
+    bool commands = false;  // read 'report <hex>' lines on standard input
 
     bool unitPresent(int unit) const { return unit == 1 ? unitA : unit == 2 ? unitB : false; }
     static QString modelName(int model);
