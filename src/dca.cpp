@@ -44,8 +44,9 @@ bool validGroup(int group) { return group >= 0 && group < Groups; }
 
 DCA::DCA(QWidget *parent) : QDialog(parent), ui(new Ui_DCA)
 {
-    ui->setupUi(this);
+    // Before the children: changing the flags later restyles every one of them.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
 
     channelMapper = new QSignalMapper(this);
     for (int n = 0; n <= Store::lastChannelItem(); ++n)

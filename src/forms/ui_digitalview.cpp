@@ -161,6 +161,7 @@ void Ui_DigitalView::setupBody(QWidget *page)
     scrollAreaWidgetContents->setGeometry(QRect(-1241, 0, 2084, 286));
     scrollAreaWidgetContents->setMinimumSize(0, 275);
     scrollAreaWidgetContents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
+    scrollArea->setWidget(scrollAreaWidgetContents);  // placed first: its children are styled once, where they stay
     horizontalLayout_Panels = hbox("horizontalLayout_Panels", 2);
     scrollAreaWidgetContents->setLayout(horizontalLayout_Panels);
     horizontalLayout_Panels->setContentsMargins(2, 2, 2, 2);
@@ -190,7 +191,6 @@ void Ui_DigitalView::setupBody(QWidget *page)
     horizontalLayout_Panels->addWidget(comp.frame);
     addHSpacer(horizontalLayout_Panels, 40, 20);
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     horizontalLayout_Body->addWidget(scrollArea);
     verticalLayout->addWidget(frame_2);
 }

@@ -89,6 +89,7 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setGeometry(QRect(-2233, 0, 3070, 291));
     scrollAreaWidgetContents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
+    scrollArea->setWidget(scrollAreaWidgetContents);  // placed first: its children are styled once, where they stay
     horizontalLayout = new QHBoxLayout(scrollAreaWidgetContents);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->setSpacing(2);
@@ -97,7 +98,6 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     setupEqSection();
     setupDynamicsSection();
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     horizontalLayout_5->addWidget(scrollArea);
     verticalLayout->addLayout(horizontalLayout_5);
 

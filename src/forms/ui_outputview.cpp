@@ -74,6 +74,7 @@ void Ui_OutputView::setupUi(QWidget *OutputView)
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setGeometry(QRect(0, 0, 2182, 285));
     scrollAreaWidgetContents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
+    scrollArea->setWidget(scrollAreaWidgetContents);  // placed first: its children are styled once, where they stay
     horizontalLayout_24 = new QHBoxLayout(scrollAreaWidgetContents);
     horizontalLayout_24->setObjectName(QStringLiteral("horizontalLayout_24"));
     horizontalLayout_24->setSpacing(2);
@@ -83,7 +84,6 @@ void Ui_OutputView::setupUi(QWidget *OutputView)
     setupEqSection();
     setupDynamicsSection();
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     horizontalLayout->addWidget(scrollArea);
     verticalLayout->addWidget(frame_19);
 

@@ -76,6 +76,7 @@ void Ui_SlaveOutputView::setupUi(QWidget *SlaveOutputView)
     scrollAreaWidgetContents->setGeometry(QRect(0, 0, 1660, 276));
     scrollAreaWidgetContents->setMinimumSize(0, 275);
     scrollAreaWidgetContents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
+    scrollArea->setWidget(scrollAreaWidgetContents);  // placed first: its children are styled once, where they stay
     horizontalLayout_24 = new QHBoxLayout(scrollAreaWidgetContents);
     horizontalLayout_24->setObjectName(QStringLiteral("horizontalLayout_24"));
     horizontalLayout_24->setSpacing(2);
@@ -85,7 +86,6 @@ void Ui_SlaveOutputView::setupUi(QWidget *SlaveOutputView)
     setupEqSection();
     setupLimiterSection();
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout_3->addWidget(scrollArea);
 
     retranslateUi(SlaveOutputView);

@@ -172,6 +172,7 @@ void Ui_StereoView::setupBody(QWidget *page)
     scrollAreaWidgetContents = new QWidget();
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
+    scrollArea->setWidget(scrollAreaWidgetContents);  // placed first: its children are styled once, where they stay
     horizontalLayout_Panels = hbox("horizontalLayout_Panels", 2);
     scrollAreaWidgetContents->setLayout(horizontalLayout_Panels);
     horizontalLayout_Panels->setContentsMargins(2, 2, 2, 2);
@@ -204,7 +205,6 @@ void Ui_StereoView::setupBody(QWidget *page)
     label_T_RATIO = comp.rows[3].caption;
     horizontalLayout_Panels->addWidget(comp.frame);
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     horizontalLayout_Body->addWidget(scrollArea);
     verticalLayout->addWidget(frame_2);
 }
