@@ -269,6 +269,7 @@ void BM_ConnectedIdle(benchmark::State &state)
 
 BENCHMARK(BM_ConnectToCompletion)->DenseRange(0, 2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConnectedIdle)
+    ->Args({0, 0})
     ->Args({0, 10})
     ->Args({0, 20})
     ->Args({1, 20})

@@ -69,7 +69,7 @@ for w in "${WHAT[@]}"; do
   idle)
     echo "== Connected and idle on the overview for ${IDLE} s: share of one core, resident memory"
     echo "   (targets: 3 % at 20 meter frames/s, 150 MB)"
-    for a in 0/10 0/20 1/20 2/20; do connected "BM_ConnectedIdle/$a/"; done
+    for a in 0/0 0/10 0/20 1/20 2/20; do connected "BM_ConnectedIdle/$a/"; done
     ;;
   *)
     echo "unknown figure '$w' (window, frame, connect, idle)" >&2
