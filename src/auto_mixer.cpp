@@ -36,9 +36,10 @@ const QString emptyText() { return QStringLiteral("X"); }
 
 Auto_Mixer::Auto_Mixer(QWidget *parent) : QDialog(parent), ui(new Ui_Auto_Mixer)
 {
+    // Before the children: changing the flags later restyles every one of them.
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
     setWindowTitle(label("自动混音"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     m_ready = true;
     // The mixer starts empty until the console's state arrives.

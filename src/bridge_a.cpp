@@ -46,9 +46,10 @@ void showLevel(QLabel *label, DSlider *slider, int level)
 ExpanderSendDialog::ExpanderSendDialog(Target target, const char *title, QWidget *parent)
     : QDialog(parent), ui(new Ui_Bridge), m_target(target), m_unitIndex(unitIndexOf(target))
 {
+    // Before the children: changing the flags later restyles every one of them.
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
     setWindowTitle(labelText(title));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     outputMapper = new QSignalMapper(this);
     for (int k = 0; k < Ui_Bridge::OutputRows; ++k) {

@@ -63,8 +63,9 @@ QString Copyview::auxBusName(int k)
 
 Copyview::Copyview(QWidget *parent) : QDialog(parent), ui(new Ui_Copyview)
 {
-    ui->setupUi(this);
+    // Before the children: changing the flags later restyles every one of them.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
 
     const bool k24 = modelIndex == Store::K24;
     for (QPushButton *b : {ui->AuxFBtn, ui->AuxGBtn, ui->AuxHBtn})

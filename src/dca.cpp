@@ -58,8 +58,9 @@ void fitCaption(QToolButton *button)
 
 DCA::DCA(QWidget *parent) : QDialog(parent), ui(new Ui_DCA)
 {
-    ui->setupUi(this);
+    // Before the children: changing the flags later restyles every one of them.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
 
     channelMapper = new QSignalMapper(this);
     for (int n = 0; n <= Store::lastChannelItem(); ++n)

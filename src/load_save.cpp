@@ -28,8 +28,9 @@ QString label(const char *source) { return QCoreApplication::translate("QLabel",
 
 Load_Save::Load_Save(QWidget *parent) : QDialog(parent), ui(new Ui_Load_Save)
 {
-    ui->setupUi(this);
+    // Before the children: changing the flags later restyles every one of them.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
 
     m_mapper = new QSignalMapper(this);
     for (int id = 0; id <= FileButtonId; ++id) {

@@ -40,8 +40,9 @@ constexpr char FileFilter[] = QT_TRANSLATE_NOOP("LoadFxMode", "Text Files(*.fx)"
 
 LoadFxMode::LoadFxMode(QWidget *parent) : QDialog(parent), ui(new Ui_LoadFxMode)
 {
-    ui->setupUi(this);
+    // Before the children: changing the flags later restyles every one of them.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
     for (int i = 0; i < Ui_LoadFxMode::PresetCount; ++i)
         connect(ui->presets[i], &QPushButton::clicked, ui->presets[i], [this, i] { Mode(i); });
     connect(ui->Mode_PC, &QPushButton::clicked, this, &LoadFxMode::DownloadFromPC);

@@ -33,8 +33,9 @@ constexpr int Outputs = 8;
 SlaveSendBase::SlaveSendBase(int unit, QWidget *parent)
     : QDialog(parent), ui(new Ui_Slave_Send), m_unit(unit)
 {
-    ui->setupUi(this);
+    // Before the children: changing the flags later restyles every one of them.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
     m_outputs = new QButtonGroup(this);
     m_outputs->setObjectName(QStringLiteral("outputSwitchGroup"));
     for (int k = 0; k < Outputs; ++k)

@@ -402,6 +402,7 @@ ScrolledRow buildScrolledRow(QWidget *parent, QRect contentsGeometry, const char
     s.contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     s.contents->setGeometry(contentsGeometry);
     s.contents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
+    s.area->setWidget(s.contents);  // placed first: its children are styled once, where they stay
     s.row = new QHBoxLayout(s.contents);
     s.row->setObjectName(QLatin1String(row));
     s.row->setSpacing(2);

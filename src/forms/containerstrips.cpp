@@ -205,22 +205,40 @@ LedPanelWidgets buildLedPanel(QWidget *parent, const LedPanelNames &n)
     return w;
 }
 
+namespace {
+// QProgressBar::setValue paints the bar at once. The columns follow the meter
+// frames, ten or twenty a second with up to three bars each, so a change only
+// asks for a paint, and the window paints every change of a frame in one pass.
+void setLedValue(QProgressBar *bar, int value)
+{
+    if (bar->value() == value)
+        return;
+    if (!bar->updatesEnabled()) {
+        bar->setValue(value);  // nothing is painted now; the paint follows when updates come back
+        return;
+    }
+    bar->setUpdatesEnabled(false);
+    bar->setValue(value);
+    bar->setUpdatesEnabled(true);  // asks for the paint
+}
+}  // namespace
+
 void setLedLevel(QProgressBar *green, QProgressBar *yellow, QProgressBar *red, int level)
 {
     if (level < 0 || level > 127)
         return;
     if (level <= 90) {
-        yellow->setValue(90);
-        red->setValue(120);
-        green->setValue(level);
+        setLedValue(yellow, 90);
+        setLedValue(red, 120);
+        setLedValue(green, level);
     } else if (level <= 120) {
-        green->setValue(90);
-        red->setValue(120);
-        yellow->setValue(level);
+        setLedValue(green, 90);
+        setLedValue(red, 120);
+        setLedValue(yellow, level);
     } else {
-        green->setValue(90);
-        yellow->setValue(120);
-        red->setValue(level);
+        setLedValue(green, 90);
+        setLedValue(yellow, 120);
+        setLedValue(red, level);
     }
 }
 

@@ -88,6 +88,7 @@ SectionedBody buildSectionedBody(QWidget *page, const char *navName, std::initia
     b.contents = new QWidget();
     b.contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     b.contents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
+    b.scrollArea->setWidget(b.contents);  // placed first: its children are styled once, where they stay
     b.panels = hbox("horizontalLayout_Panels", 2);
     b.contents->setLayout(b.panels);
     b.panels->setContentsMargins(2, 2, 2, 2);
@@ -96,7 +97,6 @@ SectionedBody buildSectionedBody(QWidget *page, const char *navName, std::initia
 
 void finishSectionedBody(const SectionedBody &body)
 {
-    body.scrollArea->setWidget(body.contents);
     body.layout->addWidget(body.scrollArea);
 }
 

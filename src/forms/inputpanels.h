@@ -118,7 +118,7 @@ struct SectionedBody {
     QHBoxLayout *panels = nullptr;
 };
 SectionedBody buildSectionedBody(QWidget *page, const char *navName, std::initializer_list<const char *> buttons);
-// Puts the contents into the scroll area and the area into the body.
+// Puts the scroll area into the body.
 void finishSectionedBody(const SectionedBody &body);
 
 // Captions of the equaliser and compressor panels, which the forms name apart.

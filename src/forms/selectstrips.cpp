@@ -496,6 +496,7 @@ SelectorColumn buildSelectorColumn(QWidget *parent, const QString &areaName, con
     c.contents->setObjectName(contentsName);
     c.contents->setGeometry(QRect(0, 0, 40, 429));
     c.contents->setStyleSheet(contentsSheet);
+    c.area->setWidget(c.contents);  // placed first: its children are styled once, where they stay
     c.layout = new QVBoxLayout(c.contents);
     c.layout->setSpacing(0);
     c.layout->setObjectName(layoutName);
@@ -519,7 +520,6 @@ SelectorColumn buildSelectorColumn(QWidget *parent, const QString &areaName, con
     }
     c.spacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
     c.layout->addItem(c.spacer);
-    c.area->setWidget(c.contents);
     return c;
 }
 

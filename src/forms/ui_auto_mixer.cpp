@@ -93,6 +93,7 @@ void Ui_Auto_Mixer::setupUi(QDialog *Auto_Mixer)
     scrollAreaWidgetContents = new QWidget();
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setGeometry(QRect(0, 0, 251, 321));
+    scrollArea->setWidget(scrollAreaWidgetContents);  // placed first: its children are styled once, where they stay
     gridLayout = new QGridLayout(scrollAreaWidgetContents);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setContentsMargins(3, 3, 3, 3);
@@ -100,7 +101,6 @@ void Ui_Auto_Mixer::setupUi(QDialog *Auto_Mixer)
     listWidget_CH->setObjectName(QStringLiteral("listWidget_CH"));
     listWidget_CH->setStyleSheet(QLatin1String(AutoMixerSheet::ListSheet));
     gridLayout->addWidget(listWidget_CH, 0, 0, 1, 1);
-    scrollArea->setWidget(scrollAreaWidgetContents);
 
     retranslateUi(Auto_Mixer);
     QMetaObject::connectSlotsByName(Auto_Mixer);

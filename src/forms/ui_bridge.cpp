@@ -129,6 +129,7 @@ void Ui_Bridge::setupUi(QDialog *Bridge)
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setGeometry(QRect(0, 0, 276, 404));
     scrollAreaWidgetContents->setStyleSheet(QLatin1String(RowsSheet));
+    scrollArea->setWidget(scrollAreaWidgetContents);  // placed first: its children are styled once, where they stay
 
     verticalLayout = new QVBoxLayout(scrollAreaWidgetContents);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
@@ -164,7 +165,6 @@ void Ui_Bridge::setupUi(QDialog *Bridge)
         verticalLayout->addLayout(row.layout);
     }
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout_2->addWidget(scrollArea);
 
     retranslateUi(Bridge);

@@ -152,6 +152,7 @@ void Ui_EFF_View::setupBody(QWidget *page)
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setGeometry(0, 0, 2742, 294);
     scrollAreaWidgetContents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
+    scrollArea->setWidget(scrollAreaWidgetContents);  // placed first: its children are styled once, where they stay
     horizontalLayout_24 = new QHBoxLayout(scrollAreaWidgetContents);
     horizontalLayout_24->setObjectName(QStringLiteral("horizontalLayout_24"));
     horizontalLayout_24->setSpacing(2);
@@ -175,7 +176,6 @@ void Ui_EFF_View::setupBody(QWidget *page)
     takeFxMembers();
     horizontalLayout_24->addWidget(frame_limiter);
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     horizontalLayout->addWidget(scrollArea);
     verticalLayout->addWidget(frame_2);
 }

@@ -248,6 +248,7 @@ void Ui_InputView::setupBody(QWidget *page)
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setGeometry(QRect(0, 0, 2812, 287));
     scrollAreaWidgetContents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
+    scrollArea->setWidget(scrollAreaWidgetContents);  // placed first: its children are styled once, where they stay
     horizontalLayout_24 = new QHBoxLayout(scrollAreaWidgetContents);
     horizontalLayout_24->setObjectName(QStringLiteral("horizontalLayout_24"));
     horizontalLayout_24->setSpacing(2);
@@ -259,7 +260,6 @@ void Ui_InputView::setupBody(QWidget *page)
     setupGatePanel();
     setupCompPanel();
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     horizontalLayout_8->addWidget(scrollArea);
     verticalLayout_12->addWidget(frame_4);
 }

@@ -122,6 +122,7 @@ void Ui_Load_Save::setupUi(QDialog *dialog)
     scrollArea->setWidgetResizable(true);
     scrollAreaWidgetContents = new QWidget();
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    scrollArea->setWidget(scrollAreaWidgetContents);  // placed first: its children are styled once, where they stay
     gridLayout = grid(scrollAreaWidgetContents, QStringLiteral("gridLayout"));
     gridLayout->setContentsMargins(0, 0, 0, 0);
     verticalLayout = new QVBoxLayout();
@@ -158,7 +159,6 @@ void Ui_Load_Save::setupUi(QDialog *dialog)
     }
 
     gridLayout->addLayout(verticalLayout, 0, 0, 1, 1);
-    scrollArea->setWidget(scrollAreaWidgetContents);
     gridLayout_2->addWidget(scrollArea, 0, 0, 1, 1);
     gridLayout_2->setRowStretch(0, 8);
     gridLayout_2->setRowStretch(1, 2);

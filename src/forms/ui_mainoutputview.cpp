@@ -83,7 +83,6 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     setupEqSection();
     setupDynamicsSection();
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     horizontalLayout_5->addWidget(scrollArea);
     verticalLayout->addLayout(horizontalLayout_5);
 

@@ -69,7 +69,6 @@ void Ui_OutputView::setupUi(QWidget *OutputView)
     setupEqSection();
     setupDynamicsSection();
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     horizontalLayout->addWidget(scrollArea);
     verticalLayout->addWidget(frame_19);
 

@@ -371,6 +371,7 @@ void Ui_K_SelectView::buildStripRow(QWidget *form)
     scrollAreaWidgetContents->setMinimumSize(QSize(0, 0));
     scrollAreaWidgetContents->setMaximumSize(QSize(NoLimit, NoLimit));
     scrollAreaWidgetContents->setStyleSheet(QLatin1String(SelectSheet::RowContents));
+    scrollArea->setWidget(scrollAreaWidgetContents);  // placed first: its children are styled once, where they stay
     horizontalLayout = new QHBoxLayout(scrollAreaWidgetContents);
     horizontalLayout->setSpacing(2);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
@@ -412,7 +413,6 @@ void Ui_K_SelectView::buildStripRow(QWidget *form)
         dca[i] = buildInputStrip(scrollAreaWidgetContents, StripKind::Dca, namesOf(dcaRows[i]), look);
         horizontalLayout->addWidget(dca[i].frame);
     }
-    scrollArea->setWidget(scrollAreaWidgetContents);
 }
 
 // ---- retranslateUi -------------------------------------------------------------------

@@ -93,6 +93,7 @@ void Ui_SlaveDigitalView::setupUi(QWidget *page)
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setMinimumSize(0, 275);
     scrollAreaWidgetContents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
+    scrollArea->setWidget(scrollAreaWidgetContents);  // placed first: its children are styled once, where they stay
     horizontalLayout_24 = hbox("horizontalLayout_24", 2);
     scrollAreaWidgetContents->setLayout(horizontalLayout_24);
     horizontalLayout_24->setContentsMargins(2, 2, 2, 2);
@@ -122,7 +123,6 @@ void Ui_SlaveDigitalView::setupUi(QWidget *page)
     horizontalLayout_24->addWidget(comp.frame);
     addHSpacer(horizontalLayout_24, 40, 20);
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout_3->addWidget(scrollArea);
 
     retranslateUi(page);

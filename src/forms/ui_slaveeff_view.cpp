@@ -87,6 +87,7 @@ void Ui_SlaveEFF_View::setupUi(QWidget *SlaveEFF_View)
     scrollAreaWidgetContents->setGeometry(0, 0, 2288, 276);
     scrollAreaWidgetContents->setMinimumHeight(275);
     scrollAreaWidgetContents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
+    scrollArea->setWidget(scrollAreaWidgetContents);  // placed first: its children are styled once, where they stay
     horizontalLayout_24 = new QHBoxLayout(scrollAreaWidgetContents);
     horizontalLayout_24->setObjectName(QStringLiteral("horizontalLayout_24"));
     horizontalLayout_24->setSpacing(2);
@@ -123,7 +124,6 @@ void Ui_SlaveEFF_View::setupUi(QWidget *SlaveEFF_View)
     comboBox_Mode = fxPanel.comboMode;
     horizontalLayout_24->addWidget(frame_limiter);
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout_3->addWidget(scrollArea);
 
     retranslateUi(SlaveEFF_View);

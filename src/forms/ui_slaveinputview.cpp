@@ -180,6 +180,7 @@ void Ui_SlaveInputView::setupUi(QWidget *SlaveInputView)
     scrollAreaWidgetContents->setMinimumSize(0, 275);
     scrollAreaWidgetContents->setMaximumSize(NoLimit, NoLimit);
     scrollAreaWidgetContents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
+    scrollArea->setWidget(scrollAreaWidgetContents);  // placed first: its children are styled once, where they stay
     horizontalLayout_24 = new QHBoxLayout(scrollAreaWidgetContents);
     horizontalLayout_24->setObjectName(QStringLiteral("horizontalLayout_24"));
     horizontalLayout_24->setSpacing(2);
@@ -191,7 +192,6 @@ void Ui_SlaveInputView::setupUi(QWidget *SlaveInputView)
     setupGatePanel();
     setupCompPanel();
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout_25->addWidget(scrollArea);
 
     retranslateUi(SlaveInputView);

@@ -77,7 +77,6 @@ void Ui_SlaveOutputView::setupUi(QWidget *SlaveOutputView)
     setupEqSection();
     setupLimiterSection();
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout_3->addWidget(scrollArea);
 
     retranslateUi(SlaveOutputView);

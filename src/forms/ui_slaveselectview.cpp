@@ -254,6 +254,7 @@ void Ui_Slaveselectview::buildStripRow(QWidget *form)
     scrollAreaWidgetContents->setMinimumSize(QSize(0, 0));
     scrollAreaWidgetContents->setMaximumSize(QSize(NoLimit, NoLimit));
     scrollAreaWidgetContents->setStyleSheet(QLatin1String(SelectSheet::RowContents));
+    scrollArea->setWidget(scrollAreaWidgetContents);  // placed first: its children are styled once, where they stay
     horizontalLayout = new QHBoxLayout(scrollAreaWidgetContents);
     horizontalLayout->setSpacing(2);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
@@ -276,7 +277,6 @@ void Ui_Slaveselectview::buildStripRow(QWidget *form)
     }
     rowSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(rowSpacer);
-    scrollArea->setWidget(scrollAreaWidgetContents);
 }
 
 void Ui_Slaveselectview::buildOutputSection(QWidget *form)
