@@ -30,6 +30,7 @@
 #include "slaveA_selectview.h"
 #include "slaveB_mainview.h"
 #include "slaveB_selectview.h"
+#include "slaveinputview.h"
 #include "slavetitelalllevel.h"
 #include "storefixture.h"
 #include "titelalllevel.h"
@@ -44,6 +45,8 @@
 #include SLAVESELECTVIEW_FORM_HEADER
 #define SLAVEMAINVIEW_FORM_HEADER "ui_slavemainview.h"
 #include SLAVEMAINVIEW_FORM_HEADER
+#define SLAVEINPUTVIEW_FORM_HEADER "ui_slaveinputview.h"
+#include SLAVEINPUTVIEW_FORM_HEADER
 
 #include <QAction>
 #include <QDialog>
@@ -83,6 +86,8 @@ QByteArray param(int unit, int id, int item, int value)
 }
 // A value next to the shown one, inside 0..249.
 int nextTo(int value) { return value < 200 ? value + 7 : value - 7; }
+// A value next to the shown one, inside 0..max.
+int nextIn(int value, int max) { return value + 5 <= max ? value + 5 : value - 5; }
 }  // namespace
 
 class TestE2eRoutes : public QObject {
@@ -205,6 +210,16 @@ class TestE2eRoutes : public QObject {
         const int r = nextTo(v);
         return {[slider, v] { slider->setValue(v); }, param(unit, ParamId::Fader, item, v),
                 param(unit, ParamId::Fader, item, r), [slider, r] { return slider->value() == r; }};
+    }
+    // The gain slider of the unit's input page, which shows `item`.
+    Edit unitInputGain(int unit, int item)
+    {
+        auto *page = qobject_cast<SlaveInputViewBase *>(unitContainer(unit)->page(SlaveMainViewBase::InputPage));
+        DSlider *slider = page->form()->horizontalSlider_Gain;
+        const int v = nextIn(slider->value(), slider->maximum());
+        const int r = nextIn(v, slider->maximum());
+        return {[slider, v] { slider->setValue(v); }, param(unit, ParamId::Gain, item, v),
+                param(unit, ParamId::Gain, item, r), [slider, r] { return slider->value() == r; }};
     }
     Edit overviewFader(DSlider *slider, int item)
     {
@@ -390,8 +405,8 @@ class TestE2eRoutes : public QObject {
                             (c->inputItem() == item || c->outputItem() == item) && c->currentPage()->isVisible();
             return ok ? window : nullptr;
         };
-        // The unit's input page is shown here; its own edits and reports are
-        // checked by the page's tests.
+        // The unit's input page: first the container's fader over it, then
+        // the page's own gain slider.
         routes.append({name("strip input"),
                        [this, unitPage] {
                            return pressMeter(unitInputItem + 2) ? unitPage(unitInputItem + 2,
@@ -399,6 +414,9 @@ class TestE2eRoutes : public QObject {
                                                                 : nullptr;
                        },
                        [this, unit] { return unitContainerFader(unit, unitInputItem + 2, false); }});
+        routes.append({name("input page gain"),
+                       [unitPage] { return unitPage(unitInputItem + 2, SlaveMainViewBase::InputPage); },
+                       [this, unit] { return unitInputGain(unit, unitInputItem + 2); }});
         routes.append({name("strip effect return"),
                        [this, unitPage] {
                            return pressMeter(unitFx1Item) ? unitPage(unitFx1Item, SlaveMainViewBase::EffectsPage)
