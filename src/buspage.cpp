@@ -13,6 +13,7 @@
 #include "dlistview.h"
 #include "dslider.h"
 #include "inputsheets.h"
+#include "inputstrips.h"
 #include "itemdelegate.h"
 #include "stylesheets.h"
 #include "uiservices.h"
@@ -491,6 +492,9 @@ void BusPage::RetranslateLabels()
         else if (auto *b = qobject_cast<QAbstractButton *>(w))
             b->setText(labelText(t.source));
     }
+    // The AUX page's 50-px expander button is narrower than its English text.
+    if (c.expand)
+        InputStrips::fitButtonText(c.expand);
     UpdateDelayLabels();
     if (m_bridge)
         m_bridge->RetranslateLabels();

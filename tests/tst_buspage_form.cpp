@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -450,6 +451,7 @@ private slots:
         row("en", "main", "toolButton_Expand", "Expand");
         row("en", "main", "label_T_GAIN", "Gain(dB)：");
         row("en", "main", "label_55", "31");
+        row("en", "aux", "label_T_FREQ", "Freq(Hz)：");
         row("ch", "aux", "toolButton_Copy", "复制");
         row("ch", "aux", "label_T_LIMIT", "阀值：");
         row("ch", "aux", "label_37", "15");
@@ -472,6 +474,11 @@ private slots:
         QObject *o = forms.page(form)->findChild<QObject *>(object);
         QVERIFY(o);
         QCOMPARE(o->property("text").toString(), shown);
+        // The EQ caption column is wide enough for its English captions.
+        if (object == QLatin1String("label_T_GAIN") || object == QLatin1String("label_T_FREQ")) {
+            auto *l = qobject_cast<QLabel *>(o);
+            QVERIFY2(QFontMetrics(l->font()).boundingRect(shown).width() <= l->maximumWidth(), qPrintable(shown));
+        }
     }
 };
 

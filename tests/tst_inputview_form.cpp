@@ -12,11 +12,13 @@
 #include "inputsheets.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QTranslator>
 
 using namespace InputViewTest;
 
@@ -189,6 +191,35 @@ private slots:
             QCOMPARE(l->text(), text);
         else
             QCOMPARE(qobject_cast<QAbstractButton *>(w)->text(), text);
+    }
+
+    // The channel captions and the widest link text read whole in both
+    // languages: each fits the width its widget has.
+    void textsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("zh") << QString();
+        QTest::newRow("en") << QStringLiteral(":/translations/en.qm");
+    }
+    void textsFit()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        QWidget page;
+        Ui_InputView ui;
+        ui.setupUi(&page);
+        if (!language.isEmpty())
+            QCoreApplication::removeTranslator(&translator);
+        for (QLabel *caption : {ui.label_T_GAIN_2, ui.label_T_Delay, ui.label_T_PAN, ui.label_T_MFX})
+            QVERIFY2(QFontMetrics(caption->font()).boundingRect(caption->text()).width() <= caption->maximumWidth(),
+                     qPrintable(caption->text()));
+        ui.toolButton_Link->setText(QStringLiteral("CH31 < - > CH32 Linked"));
+        QVERIFY(QFontMetrics(ui.toolButton_Link->font()).horizontalAdvance(ui.toolButton_Link->text())
+                <= ui.toolButton_Link->maximumWidth() - 6);
     }
 
     void formSheets()

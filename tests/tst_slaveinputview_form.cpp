@@ -9,6 +9,7 @@
 #include "dslider.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -242,6 +243,10 @@ private slots:
         QCOMPARE(en.ui.label_T_PAN->text(), QString("PAN："));
         QCOMPARE(en.ui.toolButton_ToPFLM_SW->text(), QString("ToMainPFL"));
         QCOMPARE(en.ui.toolButton_ExpandA->text(), QString("Expand"));
+        // The 50-px button: the English text fits (a smaller font where needed).
+        const QToolButton *expandEn = en.ui.toolButton_ExpandA;
+        QVERIFY(QFontMetrics(expandEn->font()).horizontalAdvance(expandEn->text()) <= expandEn->maximumWidth() - 6);
+        QVERIFY(expandEn->font().pointSizeF() >= 7);
         QCOMPARE(en.ui.toolButton_ExpandB->text(), QString("扩展B"));  // no entry
         QCOMPARE(en.ui.label_T_Fx3->text(), QString("Fx3:"));
         QCOMPARE(en.ui.label_T_AUX9->text(), QString("AUX9："));

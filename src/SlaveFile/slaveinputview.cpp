@@ -6,6 +6,7 @@
 #include "containersheets.h"
 #include "debuglog.h"
 #include "dslider.h"
+#include "inputstrips.h"
 #include "slaveA_InputView.h"
 #include "slaveA_send.h"
 #include "slaveB_InputView.h"
@@ -225,6 +226,9 @@ void SlaveInputViewBase::retranslateExtras()
         m_dialog->RetranslateLabels();
         m_dialog->SetTitleText(labelText(textsOf(unit()).sendTitle));
     }
+    // The 50-px expander buttons are narrower than their English text.
+    InputStrips::fitButtonText(ui->toolButton_ExpandA);
+    InputStrips::fitButtonText(ui->toolButton_ExpandB);
 }
 
 // ---- Monitor, send dialog and copy --------------------------------------------

@@ -176,6 +176,10 @@ void retranslateEqHeader(const EqHeader &h, const char *context)
     retranslateCutTypes(h.high.combo, context);
 }
 
+namespace {
+constexpr int CaptionColumnWidth = 95;
+}
+
 CaptionColumn buildCaptionColumn(QWidget *frameEq)
 {
     CaptionColumn c;
@@ -185,9 +189,11 @@ CaptionColumn buildCaptionColumn(QWidget *frameEq)
     c.column->setContentsMargins(m);
     c.spacer = vSpacer(20, 40);
     c.column->addItem(c.spacer);
-    c.gain = label(frameEq, "label_T_GAIN", QSize(55, 20), QSize(55, 20), nullptr);
-    c.freq = label(frameEq, "label_T_FREQ", QSize(55, 20), QSize(55, 20), nullptr);
-    c.q = label(frameEq, "label_T_Q", QSize(55, 20), QSize(55, 20), nullptr);
+    // Wide enough for the English captions ("Gain(dB)：") as well.
+    const QSize size(CaptionColumnWidth, 20);
+    c.gain = label(frameEq, "label_T_GAIN", size, size, nullptr);
+    c.freq = label(frameEq, "label_T_FREQ", size, size, nullptr);
+    c.q = label(frameEq, "label_T_Q", size, size, nullptr);
     for (QLabel *l : {c.gain, c.freq, c.q})
         c.column->addWidget(l);
     return c;

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,6 +42,18 @@ QToolButton *toolButton(QWidget *parent, const char *name, QSize fixed, const QS
     b->setMaximumSize(fixed);
     b->setStyleSheet(sheet);
     return b;
+}
+
+void fitButtonText(QToolButton *button)
+{
+    // From the inherited font, so that a shorter text (another language) grows back.
+    QFont font = button->parentWidget() ? button->parentWidget()->font() : button->font();
+    if (font.pointSizeF() <= 0)
+        return;
+    const int room = button->maximumWidth() - 6;  // border and a little air
+    while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(button->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    button->setFont(font);
 }
 
 QLabel *label(QWidget *parent, const char *name, QSize minimum, QSize maximum, const char *sheet)
@@ -290,8 +303,9 @@ CutBlock buildCutBlock(QWidget *parent, const CutBlockLook &look, const CutBlock
     c.combo->setObjectName(QLatin1String(spec.combo));
     c.combo->setMinimumSize(110, 20);
     c.combo->setMaximumSize(110, 20);
+    // 9 pt: the filter type names ("Bworth-12dB") fit beside the arrow.
     QFont font;
-    font.setPointSize(10);
+    font.setPointSize(9);
     c.combo->setFont(font);
     c.combo->setFocusPolicy(Qt::StrongFocus);
     if (spec.comboExtras) {

@@ -29,13 +29,13 @@ constexpr char TitleFamily[] = "方正兰亭黑简体";
 QString tr(const char *source) { return QCoreApplication::translate(Context, source); }
 
 // ---- Channel panel rows ----------------------------------------------------
-const FaderRowLook channelLookTight = {QSize(), QSize(40, 20), QSize(0, 20), QSize(NoLimit, 20),
+const FaderRowLook channelLookTight = {QSize(), QSize(60, 20), QSize(0, 20), QSize(NoLimit, 20),
                                        InputSheet::TransparentLabel, InputSheet::TransparentLabel, 1,
                                        QSize(200, 20), QSize(300, 20), InputSheet::HorizontalFader, true};
-const FaderRowLook channelLookPan = {QSize(), QSize(40, 20), QSize(0, 20), QSize(NoLimit, 20),
+const FaderRowLook channelLookPan = {QSize(), QSize(60, 20), QSize(0, 20), QSize(NoLimit, 20),
                                      InputSheet::TransparentLabel, InputSheet::TransparentLabel, 0,
                                      QSize(200, 0), QSize(), InputSheet::HorizontalFader, true};
-const FaderRowLook channelLookShift = {QSize(), QSize(40, 20), QSize(0, 20), QSize(NoLimit, 20),
+const FaderRowLook channelLookShift = {QSize(), QSize(60, 20), QSize(0, 20), QSize(NoLimit, 20),
                                        InputSheet::TransparentLabel, InputSheet::TransparentLabel, 0,
                                        QSize(200, 20), QSize(300, 20), InputSheet::HorizontalFader, true};
 
@@ -180,7 +180,7 @@ void Ui_InputView::setupTopBar(QWidget *page)
     const QString sw = QLatin1String(InputSheet::Switch);
     toolButton_Copy = toolButton(frame, "toolButton_Copy", QSize(80, 30), blue);
     toolButton_48V = toolButton(frame, "toolButton_48V", QSize(80, 30), sw);
-    toolButton_Link = toolButton(frame, "toolButton_Link", QSize(170, 30), sw);
+    toolButton_Link = toolButton(frame, "toolButton_Link", QSize(220, 30), sw);
     toolButton_Phase = toolButton(frame, "toolButton_Phase", QSize(60, 30), sw);
     toolButton_PAD = toolButton(frame, "toolButton_PAD", QSize(60, 30), sw);
     for (QToolButton *b : {toolButton_Copy, toolButton_48V, toolButton_Link, toolButton_Phase, toolButton_PAD})

@@ -524,6 +524,9 @@ void Ui_SlaveInputView::retranslateUi(QWidget *SlaveInputView)
     toolButton_ToPFLM_SW->setText(tr("主机监听"));
     toolButton_ExpandA->setText(tr("扩展A"));
     toolButton_ExpandB->setText(tr("扩展B"));
+    // The 50-px expander buttons are narrower than their English text.
+    fitButtonText(toolButton_ExpandA);
+    fitButtonText(toolButton_ExpandB);
 
     for (int i = 0; i < 2; ++i) {
         channelRows[i].caption->setText(tr(channelRowTable[i].captionText));

@@ -29,9 +29,9 @@ constexpr char TitleFamily[] = "方正兰亭黑简体";
 QString tr(const char *source) { return QCoreApplication::translate(Context, source); }
 
 // ---- Channel panel -----------------------------------------------------------
-const FaderRowLook gainLook = {QSize(), QSize(40, 20), QSize(0, 20), QSize(NoLimit, 20), nullptr, nullptr, 1,
+const FaderRowLook gainLook = {QSize(), QSize(60, 20), QSize(0, 20), QSize(NoLimit, 20), nullptr, nullptr, 1,
                                QSize(200, 20), QSize(300, 20), InputSheet::HorizontalFader, false};
-const FaderRowLook panLook = {QSize(), QSize(40, 20), QSize(0, 20), QSize(NoLimit, 20), nullptr, nullptr, 0,
+const FaderRowLook panLook = {QSize(), QSize(60, 20), QSize(0, 20), QSize(NoLimit, 20), nullptr, nullptr, 0,
                               QSize(200, 0), QSize(), InputSheet::HorizontalFader, false};
 const FaderRowSpec channelRowTable[2] = {
     {"label_T_GAIN_2", "label_Gain", "horizontalSlider_Gain", 0, 63, 0, -1, -1, "100dB"},
