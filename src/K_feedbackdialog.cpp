@@ -5,6 +5,7 @@
 #include "debuglog.h"
 #include "dslider.h"
 #include "inputsheets.h"
+#include "inputstrips.h"
 #include "stylesheets.h"
 
 #define FEEDBACKDIALOG_FORM_HEADER "ui_k_feedbackdialog.h"
@@ -182,6 +183,9 @@ void K_FeedBackDialog::RetranslateLabels()
         GetOUTButton(c->id)->setText(aux + QLatin1String(c->suffix));
     for (int id = firstHidden; id < MainSendId; ++id)
         GetOUTButton(id)->setVisible(false);
+    // One send button of the grid is narrower than a paired caption such as "AUX7/8".
+    for (int id = 0; id < MainSendId; ++id)
+        InputStrips::fitButtonText(GetOUTButton(id));
 
     ui->toolButton_MAIN->setText(label("主输出"));
     setWindowTitle(label("反馈抑制"));

@@ -12,6 +12,7 @@
 #include "fxblockedits.h"
 #include "fxparams.h"
 #include "fxreturnprofile.h"
+#include "inputstrips.h"
 #include "loadfxmode.h"
 // A C++ form, not uic output: included through a macro so that AUTOUIC does
 // not go looking for a designer file.
@@ -336,6 +337,8 @@ void EFF_View::retranslateExtras()
         loadFxMode->RetranslateLabels();
     BuildSaveMenu();
     SetFxIDText();
+    // "FxSave/Load" is wider than its 100-px button.
+    InputStrips::fitButtonText(ui->toolButton_Save);
 }
 
 void EFF_View::BuildSaveMenu()
