@@ -18,6 +18,7 @@
 #include "storefixture.h"
 #include "uiservices.h"
 
+#include <QTemporaryDir>
 #include <QAction>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -516,13 +517,14 @@ private slots:
         checkDisconnected();
     }
 
-    // A picture of the connected K32 window for a person to look at; runs only
-    // when VANTREL_SCREENSHOT names the file (best under a real display server).
+    // A picture of the connected K32 window; VANTREL_SCREENSHOT names a file to
+    // keep it for a person to look at (best under a real display server).
     void screenshot()
     {
-        const QString out = qEnvironmentVariable("VANTREL_SCREENSHOT");
+        QTemporaryDir scratch;
+        QString out = qEnvironmentVariable("VANTREL_SCREENSHOT");
         if (out.isEmpty())
-            QSKIP("VANTREL_SCREENSHOT is not set");
+            out = scratch.filePath(QStringLiteral("connected.png"));
         MainWindow::setConnectionTiming(ConnectionTiming());
         QVERIFY(startSim({QStringLiteral("--units"), QStringLiteral("A")}));
         openWindow(0, sim->port());

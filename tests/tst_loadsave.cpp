@@ -362,9 +362,10 @@ private slots:
 
     void screenshot()
     {
-        const QString shots = qEnvironmentVariable("VANTREL_SHOT_DIR");
+        QTemporaryDir scratch;
+        QString shots = qEnvironmentVariable("VANTREL_SHOT_DIR");
         if (shots.isEmpty())
-            QSKIP("set VANTREL_SHOT_DIR to save a picture");
+            shots = scratch.path();  // kept only when VANTREL_SHOT_DIR names a folder
         lastRecalledScene = 3;
         std::unique_ptr<Load_Save> d(dialog(Load_Save::StoreMode, true));
         d->show();

@@ -13,6 +13,7 @@
 #define SELECTVIEW_FORM_HEADER "ui_selectview.h"
 #include SELECTVIEW_FORM_HEADER
 
+#include <QTemporaryDir>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -737,9 +738,10 @@ void TestSelectView::captions()
 // With VANTREL_SHOT_DIR set, a picture of a live K32 desk.
 void TestSelectView::picture()
 {
-    const QString dir = qEnvironmentVariable("VANTREL_SHOT_DIR");
+    QTemporaryDir scratch;
+    QString dir = qEnvironmentVariable("VANTREL_SHOT_DIR");
     if (dir.isEmpty())
-        QSKIP("VANTREL_SHOT_DIR not set");
+        dir = scratch.path();  // kept only when VANTREL_SHOT_DIR names a folder
     Fixture f(Store::K32);
     linkMode = 0;
     link(0, 1);
@@ -766,10 +768,10 @@ void TestSelectView::picture()
     f.page->setProgressMeterR(124);
     f.host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.host));
-    f.host.grab().save(dir + "/selectview_k32.png");
+    QVERIFY(f.host.grab().save(dir + "/selectview_k32.png"));
     f.host.resize(1920, 1080);
     QApplication::processEvents();
-    f.host.grab().save(dir + "/selectview_k32_1920.png");
+    QVERIFY(f.host.grab().save(dir + "/selectview_k32_1920.png"));
 }
 
 QTEST_MAIN(TestSelectView)

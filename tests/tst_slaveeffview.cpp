@@ -15,6 +15,7 @@
 #define SLAVE_EFF_VIEW_FORM_HEADER "ui_slaveeff_view.h"
 #include SLAVE_EFF_VIEW_FORM_HEADER
 
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -550,17 +551,18 @@ void TestSlaveEffView::languageChange()
 
 void TestSlaveEffView::screenshot()
 {
-    const QByteArray dir = qgetenv("VANTREL_SHOT_DIR");
+    QTemporaryDir scratch;
+    QString dir = qEnvironmentVariable("VANTREL_SHOT_DIR");
     if (dir.isEmpty())
-        QSKIP("VANTREL_SHOT_DIR not set");
+        dir = scratch.path();  // kept only when VANTREL_SHOT_DIR names a folder
     Fixture f(1);
     f.host.resize(1400, 600);
     f.host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.host));
     f.load(17);
-    f.host.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/slaveeffview.png"));
+    QVERIFY(f.host.grab().save(dir + QStringLiteral("/slaveeffview.png")));
     f.ui->scrollArea->horizontalScrollBar()->setValue(f.ui->scrollArea->horizontalScrollBar()->maximum());
-    f.host.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/slaveeffview_fx.png"));
+    QVERIFY(f.host.grab().save(dir + QStringLiteral("/slaveeffview_fx.png")));
 }
 
 QTEST_MAIN(TestSlaveEffView)
