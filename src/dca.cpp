@@ -8,6 +8,7 @@
 #include "dcasheets.h"
 #include "debuglog.h"
 #include "dslider.h"
+#include "inputstrips.h"
 #include "stylesheets.h"
 
 #include <QButtonGroup>
@@ -42,18 +43,6 @@ DcaRecord &row(int group) { return dcaTable[group]; }
 
 bool validGroup(int group) { return group >= 0 && group < Groups; }
 
-// The stereo bus captions ("AUX13/14") are wider than an item button: the
-// caption's font shrinks until it fits, never below a readable size.
-void fitCaption(QToolButton *button)
-{
-    QFont font = button->font();
-    if (font.pointSizeF() <= 0)
-        return;
-    const int room = button->maximumWidth() - 6;
-    while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(button->text()) > room)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    button->setFont(font);
-}
 }  // namespace
 
 DCA::DCA(QWidget *parent) : QDialog(parent), ui(new Ui_DCA)
@@ -145,7 +134,7 @@ void DCA::RetranslateLabels()
     for (const AuxCaption &c : auxCaptions)
         if (c.model == modelIndex) {
             ui->auxButton(c.button)->setText(QLatin1String(c.text));
-            fitCaption(ui->auxButton(c.button));
+            InputStrips::fitButtonText(ui->auxButton(c.button));  // "AUX13/14" is wider than its button
         }
     ui->toolButton_DCA_Mute->setText(label("静音"));
     ui->toolButton_Clean->setText(label("清除"));
