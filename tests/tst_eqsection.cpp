@@ -2,20 +2,20 @@
 // the page's EQ switch, cut read-outs, sliders and combos, band-shape buttons
 // and band widgets, and the shared chart, all show what the store holds. The
 // console's pages get the block through the dispatcher and the main window;
-// the unit pages at their report slot. Also: a language change marks the shared chart's
-// EQ bypass from the page on show only.
+// the unit pages at their report slot. Also: a language change marks the
+// shared chart's EQ bypass from the page on show only.
 #include "tst_mainwindow_common.h"
 
 #include "SlaveFile/slaveA_mainview.h"
 #include "buildcodes.h"
 #include "chartview.h"
-#include "ddoublespinbox.h"
-#include "dslider.h"
 #include "inputsheets.h"
 #include "mainview.h"
 #include "replydispatcher.h"
 
+#include <QAbstractSlider>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
