@@ -36,10 +36,6 @@
 namespace {
 QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
 
-// A type the combos do not offer (the word comes from the console) shows as
-// Bypass on the combo and the chart alike; the store keeps its value.
-int validCutType(int type) { return (type >= CutBypass && type <= CutLinkwitz24) ? type : CutBypass; }
-
 QByteArray numbered(const char *prefix, int n) { return QByteArray(prefix) + QByteArray::number(n); }
 }  // namespace
 
@@ -316,27 +312,8 @@ void BusPage::LoadChannel(int item)
     chart->setHighCutHandleVisible(true);
     chart->setLowCutHandleVisible(true);
 
-    EqCurveParams curve;
-    for (int b = 0; b < m_profile.bands; ++b) {
-        curve.freq[b] = float(rec->get(OutputWord::EqFreq + b));
-        curve.gain[b] = AllData::gainIndexToDb(rec->get(OutputWord::EqGain + b));
-        curve.q[b] = float(rec->get(OutputWord::EqQ + b)) / 10.0f;
-        curve.shape[b] = 0;
-    }
-    curve.lowCutFreq = float(rec->get(OutputWord::LowCutFreq));
-    curve.highCutFreq = float(rec->get(OutputWord::HighCutFreq));
-    curve.lowCutType = validCutType(rec->get(OutputWord::LowCutType));
-    curve.highCutType = validCutType(rec->get(OutputWord::HighCutType));
-    curve.bandCount = m_profile.bands;
     chart->setActive(false);
-    chart->setParams(curve);
-
-    for (int b = 0; b < m_profile.bands; ++b)
-        showBand(b);
-    showCutFreq(0, false);
-    showCutFreq(1, false);
-    showCutType(0);
-    showCutType(1);
+    showEqSection();
     for (Edit e : {EditPan, EditDelayLeft, EditDelayRight, EditFreqShift})
         showEditValue(e);
     for (const SwitchSpec &s : m_profile.switches)
@@ -352,22 +329,42 @@ void BusPage::RefreshCurve()
 {
     if (!record())
         return;
+    const bool wasReady = m_ready;
     m_ready = false;
-    EqCurveParams curve = chart->params();
+    chart->setActive(false);
+    showEqSection();
+    chart->setActive(true);
+    m_ready = wasReady;
+}
+
+// ---- Display -----------------------------------------------------------------
+
+void BusPage::showEqSection()
+{
+    EqCurveParams curve;
     for (int b = 0; b < m_profile.bands; ++b) {
         curve.freq[b] = float(word(OutputWord::EqFreq + b));
         curve.gain[b] = AllData::gainIndexToDb(word(OutputWord::EqGain + b));
         curve.q[b] = float(word(OutputWord::EqQ + b)) / 10.0f;
     }
-    chart->setActive(false);
+    curve.lowCutFreq = float(word(OutputWord::LowCutFreq));
+    curve.highCutFreq = float(word(OutputWord::HighCutFreq));
+    curve.lowCutType = chartCutType(word(OutputWord::LowCutType));
+    curve.highCutType = chartCutType(word(OutputWord::HighCutType));
+    curve.bandCount = m_profile.bands;
     chart->setParams(curve);
+
+    for (const SwitchSpec &s : m_profile.switches)
+        if (s.look == SwitchLook::EqSwitch)
+            RefreshButton(s.id);
     for (int b = 0; b < m_profile.bands; ++b)
         showBand(b);
-    chart->setActive(true);
-    m_ready = true;
+    // The sliders take their positions from the chart's cut frequencies.
+    showCutFreq(0, false);
+    showCutFreq(1, false);
+    showCutType(0);
+    showCutType(1);
 }
-
-// ---- Display -----------------------------------------------------------------
 
 void BusPage::showBand(int band)
 {
@@ -416,9 +413,10 @@ void BusPage::showCutFreq(int which, bool fromEcho)
 
 void BusPage::showCutType(int which)
 {
-    const int type = validCutType(word(which == 0 ? OutputWord::LowCutType : OutputWord::HighCutType));
+    const int stored = word(which == 0 ? OutputWord::LowCutType : OutputWord::HighCutType);
     if (c.cutCombo[which])
-        c.cutCombo[which]->setCurrentIndex(type);
+        c.cutCombo[which]->setCurrentIndex(cutComboIndex(stored));
+    const int type = chartCutType(stored);
     if (which == 0)
         chart->setLowCutType(type);
     else
@@ -436,20 +434,26 @@ void BusPage::RefreshButton(int id)
 {
     if (!record())
         return;
-    const SwitchSpec *spec = switchSpec(id);
-    if (!spec)
-        return;
-    auto *button = findChild<QAbstractButton *>(QLatin1String(spec->button));
+    if (const SwitchSpec *spec = switchSpec(id))
+        showSwitch(*spec, true);
+}
+
+void BusPage::showSwitch(const SwitchSpec &spec, bool onChart)
+{
+    auto *button = findChild<QAbstractButton *>(QLatin1String(spec.button));
     if (!button)
         return;
-    const int value = word(spec->word);
-    switch (spec->look) {
+    const int value = word(spec.word);
+    switch (spec.look) {
     case SwitchLook::Route:
         button->setStyleSheet(QLatin1String(value ? StyleSheet::SwitchOn : StyleSheet::SwitchOff));
         break;
-    case SwitchLook::EqSwitch:
-        chart->setBypassed(AllData::setSwitchStyle(value, button));
+    case SwitchLook::EqSwitch: {
+        const bool off = AllData::setSwitchStyle(value, button);
+        if (onChart)
+            chart->setBypassed(off);
         break;
+    }
     case SwitchLook::DynamicsSwitch:
         AllData::setSwitchStyleForward(value, button);
         break;
@@ -499,8 +503,13 @@ void BusPage::RetranslateLabels()
     if (m_bridge)
         m_bridge->RetranslateLabels();
     // The switch looks carry translated texts ("开"/"关", "正相"/"反相").
-    for (const SwitchSpec &s : m_profile.switches)
-        RefreshButton(s.id);
+    // Every loaded page re-labels; only the page its container shows marks
+    // the shared chart.
+    if (record()) {
+        const bool onChart = AllData::isShownPage(this);
+        for (const SwitchSpec &s : m_profile.switches)
+            showSwitch(s, onChart);
+    }
     retranslatePage();
 }
 

@@ -6,7 +6,6 @@
 #include "buildcodes.h"
 #include "chartview.h"
 #include "dcombobox.h"
-#include "debuglog.h"
 #include "dlistview.h"
 #include "dslider.h"
 #include "fxblockedits.h"
@@ -271,33 +270,8 @@ void EFF_View::RefreshCurve()
 {
     if (!shownReturn())
         return;
-    setReady(false);
-    const RecordWords &W = wordMap();
-    EqCurveParams curve = chart->params();
-    for (int b = 0; b < 5; ++b) {
-        curve.freq[b] = float(word(W.eqFreq + b));
-        curve.gain[b] = AllData::gainIndexToDb(word(W.eqGain + b));
-        curve.q[b] = float(word(W.eqQ + b)) / 10.0f;
-    }
-    if (c.lowCutLabel)
-        c.lowCutLabel->setText(QString::number(word(W.lowCutFreq)) + QStringLiteral("Hz"));
-    if (c.highCutLabel)
-        c.highCutLabel->setText(QString::number(word(W.highCutFreq)) + QStringLiteral("Hz"));
-    VLOG(QStringLiteral("cut: %1 %2").arg(word(W.lowCutFreq)).arg(word(W.highCutFreq)));
-    if (c.lowCutSlider)
-        c.lowCutSlider->setValue(chart->cutFilterSliderPos(0));
-    if (c.highCutSlider)
-        c.highCutSlider->setValue(chart->cutFilterSliderPos(1));
-    showCutTypes(true, true);
-    VLOG(QStringLiteral("combox_l:") + QString::number(word(W.lowCutType)));
-    VLOG(QStringLiteral("combox_H:") + QString::number(word(W.highCutType)));
+    InputPageBase::RefreshCurve();
     SetFxIDText();
-    chart->setActive(false);
-    chart->setParams(curve);
-    for (int b = 0; b < 5; ++b)
-        showBand(b);
-    chart->setActive(true);
-    setReady(true);
 }
 
 // ---- Console echoes --------------------------------------------------------------
@@ -320,7 +294,6 @@ void EFF_View::applyEcho(int action, int item, int sub)
         break;
     case EchoFxCurve:
         RefreshCurve();
-        setReady(false);  // the base sets the flag again after the echo
         break;
     default:
         InputPageBase::applyEcho(action, item, sub);

@@ -32,8 +32,8 @@ public:
     // Index of the shown return (0 FX1 .. 3 FX4), -1 before the first load.
     int fxIndex() const;
 
-    // The console page container's curve reload: filters, types, preset
-    // caption and bands (the other operations are the base's).
+    // The console page container's curve reload: the base's whole EQ
+    // section and the preset caption (the other operations are the base's).
     void RefreshCurve();
 
     // Widget refreshes from the store (run with the ready flag clear).

@@ -45,8 +45,6 @@ QByteArray auxName(const char *pattern, int row)
 {
     return QByteArray(pattern).replace('#', QByteArray(1, AuxSuffix[row]));
 }
-
-int validCutType(int type) { return (type >= CutBypass && type <= CutLinkwitz24) ? type : CutBypass; }
 }  // namespace
 
 InputPageBase::InputPageBase(Chartview *chartView, Profile profile, QWidget *parent)
@@ -558,34 +556,12 @@ void InputPageBase::LoadChannel(int item)
         m_ready = wasReady;
         return;
     }
-    const RecordWords &W = m_profile.words;
-
     chart->setCutHandlesEnabled(true);
     chart->setHighCutHandleVisible(true);
     chart->setLowCutHandleVisible(true);
 
-    EqCurveParams curve;
-    for (int b = 0; b < 5; ++b) {
-        curve.freq[b] = float(word(W.eqFreq + b));
-        curve.gain[b] = AllData::gainIndexToDb(word(W.eqGain + b));
-        curve.q[b] = float(word(W.eqQ + b)) / 10.0f;
-    }
-    curve.shape[0] = word(W.band1Shape);
-    curve.shape[4] = word(W.band5Shape);
-    curve.lowCutFreq = float(word(W.lowCutFreq));
-    curve.highCutFreq = float(word(W.highCutFreq));
-    curve.lowCutType = validCutType(word(W.lowCutType));
-    curve.highCutType = validCutType(word(W.highCutType));
-    curve.bandCount = 5;
     chart->setActive(false);
-    chart->setParams(curve);
-
-    showEqSwitch();
-    for (int b = 0; b < 5; ++b)
-        showBand(b);
-    showLowCutFreq(false);
-    showHighCutFreq(false);
-    showCutTypes(true, true);
+    showEqSection();
     for (Edit e : {EditGain, EditPan, EditDelay, EditFreqShift})
         showEditValue(e);
     showFxSends();
@@ -604,6 +580,45 @@ void InputPageBase::LoadChannel(int item)
     chart->setActive(true);
     m_ready = true;
     loadExtras();
+}
+
+void InputPageBase::showEqSection()
+{
+    const RecordWords &W = m_profile.words;
+    EqCurveParams curve;
+    for (int b = 0; b < 5; ++b) {
+        curve.freq[b] = float(word(W.eqFreq + b));
+        curve.gain[b] = AllData::gainIndexToDb(word(W.eqGain + b));
+        curve.q[b] = float(word(W.eqQ + b)) / 10.0f;
+    }
+    curve.shape[0] = word(W.band1Shape);
+    curve.shape[4] = word(W.band5Shape);
+    curve.lowCutFreq = float(word(W.lowCutFreq));
+    curve.highCutFreq = float(word(W.highCutFreq));
+    curve.lowCutType = chartCutType(word(W.lowCutType));
+    curve.highCutType = chartCutType(word(W.highCutType));
+    curve.bandCount = 5;
+    chart->setParams(curve);
+
+    showEqSwitch();
+    showShapeLook(true, word(W.band1Shape));
+    showShapeLook(false, word(W.band5Shape));
+    for (int b = 0; b < 5; ++b)
+        showBand(b);
+    // The sliders take their positions from the chart's cut frequencies.
+    showLowCutFreq(false);
+    showHighCutFreq(false);
+    showCutTypes(true, true);
+}
+
+void InputPageBase::showShapeLook(bool band1, int shape)
+{
+    QAbstractButton *shelf = band1 ? c.shelf1 : c.shelf5;
+    QAbstractButton *pass = band1 ? c.pass1 : c.pass5;
+    if (shelf)
+        shelf->setStyleSheet(QLatin1String(shape ? InputSheet::ShapeOn : InputSheet::ShapeOff));
+    if (pass)
+        pass->setStyleSheet(QLatin1String(shape ? InputSheet::ShapeOff : InputSheet::ShapeOn));
 }
 
 void InputPageBase::showBand(int band)
@@ -670,19 +685,17 @@ void InputPageBase::showHighCutFreq(bool fromEcho)
 
 void InputPageBase::showCutTypes(bool low, bool high)
 {
-    // A type the combos do not offer (the word comes from the console) shows
-    // as Bypass on the combo and the chart alike.
     if (low) {
-        const int type = validCutType(word(m_profile.words.lowCutType));
+        const int stored = word(m_profile.words.lowCutType);
         if (c.lowCutCombo)
-            c.lowCutCombo->setCurrentIndex(type);
-        chart->setLowCutType(type);
+            c.lowCutCombo->setCurrentIndex(cutComboIndex(stored));
+        chart->setLowCutType(chartCutType(stored));
     }
     if (high) {
-        const int type = validCutType(word(m_profile.words.highCutType));
+        const int stored = word(m_profile.words.highCutType);
         if (c.highCutCombo)
-            c.highCutCombo->setCurrentIndex(type);
-        chart->setHighCutType(type);
+            c.highCutCombo->setCurrentIndex(cutComboIndex(stored));
+        chart->setHighCutType(chartCutType(stored));
     }
 }
 
@@ -733,12 +746,15 @@ void InputPageBase::RefreshItem(int id)
 {
     if (!words())
         return;
-    const SwitchSpec *spec = switchSpec(id);
-    if (!spec)
-        return;
-    QAbstractButton *button = switchButton(*spec);
-    const int value = switchValue(*spec);
-    switch (spec->look) {
+    if (const SwitchSpec *spec = switchSpec(id))
+        showSwitch(*spec, true);
+}
+
+void InputPageBase::showSwitch(const SwitchSpec &spec, bool onChart)
+{
+    QAbstractButton *button = switchButton(spec);
+    const int value = switchValue(spec);
+    switch (spec.look) {
     case SwitchLook::Route:
         if (button)
             button->setStyleSheet(QLatin1String(value ? InputSheet::RouteOn : InputSheet::RouteOff));
@@ -752,21 +768,21 @@ void InputPageBase::RefreshItem(int id)
             AllData::setSwitchStyle(value, button);
         break;
     case SwitchLook::SwitchBypass:
-        if (button)
-            chart->setBypassed(AllData::setSwitchStyle(value, button));
+        if (button) {
+            const bool off = AllData::setSwitchStyle(value, button);
+            if (onChart)
+                chart->setBypassed(off);
+        }
         break;
     case SwitchLook::PrePost:
         AllData::setSendSwitchStyle(value, button);
         break;
     case SwitchLook::ShapeBand1:
     case SwitchLook::ShapeBand5: {
-        const bool first = spec->look == SwitchLook::ShapeBand1;
-        QAbstractButton *shelf = first ? c.shelf1 : c.shelf5;
-        QAbstractButton *pass = first ? c.pass1 : c.pass5;
-        if (shelf)
-            shelf->setStyleSheet(QLatin1String(value ? InputSheet::ShapeOn : InputSheet::ShapeOff));
-        if (pass)
-            pass->setStyleSheet(QLatin1String(value ? InputSheet::ShapeOff : InputSheet::ShapeOn));
+        const bool first = spec.look == SwitchLook::ShapeBand1;
+        showShapeLook(first, value);
+        if (!onChart)
+            break;
         const int band = first ? 0 : 4;
         if (Chartview::selectedBand() != band)
             chart->setSelectedBand(band);
@@ -784,7 +800,7 @@ void InputPageBase::RefreshItem(int id)
         }
         break;
     case SwitchLook::Custom:
-        refreshCustomSwitch(*spec);
+        refreshCustomSwitch(spec);
         break;
     }
 }
@@ -794,10 +810,13 @@ void InputPageBase::RefreshItem(int id)
 void InputPageBase::RetranslateLabels()
 {
     // The switch styles carry translated texts ("开"/"关", "推子前"/"推子后").
+    // Every loaded page re-labels; only the page its container shows marks
+    // the shared chart.
     if (words()) {
+        const bool onChart = AllData::isShownPage(this);
         for (const SwitchSpec &s : m_profile.switches)
             if (s.look == SwitchLook::Switch || s.look == SwitchLook::SwitchBypass || s.look == SwitchLook::PrePost)
-                RefreshItem(s.id);
+                showSwitch(s, onChart);
     }
 
     retranslateAuxCaptions();

@@ -265,6 +265,8 @@ public:
     // Operations of the console page container.
     void LoadChannel(int item);
     void RefreshItem(int id);
+    // The whole EQ section of the shown item from the store, on the page and
+    // the chart (after a curve reset or the console's filter+EQ block).
     void RefreshCurve();
     void FocusBand(int band);
     void OnCurveChanged(GEQ_Param param);
@@ -436,6 +438,13 @@ protected:
     void showHighCutFreq(bool selectHandle);
     void showCutTypes(bool low, bool high);
     void showEqSwitch();
+    // The EQ section: chart curve (bands, shapes, cut filters), EQ switch,
+    // shape buttons, band widgets, cut read-outs, sliders and combos. The
+    // caller holds the chart inactive.
+    void showEqSection();
+    void showShapeLook(bool band1, int shape);
+    // A switch's look; onChart: also its mark on the chart (EQ bypass, shape).
+    void showSwitch(const SwitchSpec &spec, bool onChart);
     void showEditValue(Edit edit);
     void showFxSends();
     void showAuxLevels();

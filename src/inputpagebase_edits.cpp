@@ -368,18 +368,10 @@ void InputPageBase::RefreshCurve()
 {
     if (!words())
         return;
+    const bool wasReady = m_ready;
     m_ready = false;
-    const RecordWords &W = m_profile.words;
-    EqCurveParams curve = chart->params();
-    for (int b = 0; b < 5; ++b) {
-        curve.freq[b] = float(word(W.eqFreq + b));
-        curve.gain[b] = AllData::gainIndexToDb(word(W.eqGain + b));
-        curve.q[b] = float(word(W.eqQ + b)) / 10.0f;
-    }
     chart->setActive(false);
-    chart->setParams(curve);
-    for (int b = 0; b < 5; ++b)
-        showBand(b);
+    showEqSection();
     chart->setActive(true);
-    m_ready = true;
+    m_ready = wasReady;
 }

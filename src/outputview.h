@@ -135,6 +135,8 @@ public:
 
     // Operations of the console page container.
     void LoadChannel(int item);
+    // The whole EQ section of the loaded bus from the store, on the page and
+    // the chart (after a curve reset or the console's filter+EQ block).
     void RefreshCurve();
     void FocusBand(int band);
     void OnCurveChanged(GEQ_Param param);
@@ -224,6 +226,12 @@ protected:
     void showDynamics();
     void showCutFreq(int which, bool fromEcho);
     void showCutType(int which);
+    // The EQ section: chart curve (bands, cut filters), EQ switch, band
+    // widgets, cut read-outs, sliders and combos. The caller holds the chart
+    // inactive.
+    void showEqSection();
+    // A switch's look; onChart: also the chart's bypass mark (EQ switch).
+    void showSwitch(const SwitchSpec &spec, bool onChart);
 
     // ---- Edits ----------------------------------------------------------------
     void editValue(Edit edit, int value);

@@ -333,11 +333,13 @@ private slots:
         QCOMPARE(f.chart->params().freq[30], 15000.0f);
         QCOMPARE(f.ui->horizontalSlider_DB31->value(), 200);
         QCOMPARE(f.ui->lineEdit_EQ_Freq31->text(), QStringLiteral("15000"));
-        QCOMPARE(f.chart->params().lowCutType, 2);  // kept as the load set it
+        QCOMPARE(f.chart->params().lowCutType, 2);  // from the store, as the load set it
         QVERIFY(f.frames.isEmpty());
     }
 
-    // A stored type the combos do not offer shows as Bypass; the store keeps it.
+    // A four-section type is drawn as stored with no combo entry chosen, so
+    // that choosing Bypass sends it; a type past the chart's shows as Bypass.
+    // The store keeps both.
     void unknownCutType()
     {
         fillBus(39);
@@ -345,13 +347,16 @@ private slots:
         (*Store::output(39))[OutputWord::HighCutType] = -3;
         AuxFixture f;
         f.load(39);
-        QCOMPARE(f.ui->comboBox_L->currentIndex(), 0);
+        QCOMPARE(f.ui->comboBox_L->currentIndex(), -1);
         QCOMPARE(f.ui->comboBox_H->currentIndex(), 0);
-        QCOMPARE(f.chart->params().lowCutType, 0);
+        QCOMPARE(f.chart->params().lowCutType, 9);
         QCOMPARE(f.chart->params().highCutType, 0);
         QCOMPARE((*Store::output(39))[OutputWord::LowCutType], 9);
         QCOMPARE((*Store::output(39))[OutputWord::HighCutType], -3);
         QVERIFY(f.frames.isEmpty());
+        f.ui->comboBox_L->setCurrentIndex(CutBypass);
+        QCOMPARE(f.lastPayload(), bytes({ParamId::LowCutType, 39, CutBypass}));
+        QCOMPARE(f.chart->params().lowCutType, int(CutBypass));
     }
 
     void tabs()

@@ -239,9 +239,10 @@ private slots:
         f.load(fx1Item);
         QVERIFY(f.ui->radioButton_BPF->isChecked());
         f.load(fx2Item);
-        QCOMPARE(f.ui->comboBox_L->currentIndex(), 0);
+        // A four-section type is drawn with no combo entry; -1 shows as Bypass.
+        QCOMPARE(f.ui->comboBox_L->currentIndex(), -1);
         QCOMPARE(f.ui->comboBox_H->currentIndex(), 0);
-        QCOMPARE(f.chart->params().lowCutType, 0);
+        QCOMPARE(f.chart->params().lowCutType, 7);
         QCOMPARE(f.chart->params().highCutType, 0);
         QCOMPARE(r2[FxWord::LowCutType], 7);  // the stored value is kept
         for (QRadioButton *b : f.ui->fxPanel.wahTypes)
@@ -249,7 +250,7 @@ private slots:
         for (QRadioButton *b : f.ui->fxPanel.distortionTypes)
             QVERIFY(!b->isChecked());
         f.page->RefreshCurve();
-        QCOMPARE(f.ui->comboBox_L->currentIndex(), 0);
+        QCOMPARE(f.ui->comboBox_L->currentIndex(), -1);
         QCOMPARE(f.frames.count(), 0);
     }
 
@@ -323,10 +324,10 @@ private slots:
         case 10: QCOMPARE(f.ui->comboBox_FootSW->currentIndex(), 2); break;
         case 11: QCOMPARE(f.ui->label_MAIN_VOL_SEND->text(), u("- ∞")); break;
         case 12:
-            QCOMPARE(f.ui->comboBox_H->currentIndex(), 0);
-            QCOMPARE(f.chart->params().highCutType, 0);
+            QCOMPARE(f.ui->comboBox_H->currentIndex(), -1);
+            QCOMPARE(f.chart->params().highCutType, 9);
             break;
-        case 13: QCOMPARE(f.ui->comboBox_L->currentIndex(), 0); break;
+        case 13: QCOMPARE(f.ui->comboBox_L->currentIndex(), -1); break;
         case 14:
             QCOMPARE(f.ui->lineEdit_EQ_DB1->text(), QStringLiteral("12.0"));
             QCOMPARE(f.chart->params().gain[0], 12.0f);

@@ -75,7 +75,9 @@ private slots:
             QStringLiteral("5000Hz"), true);
         row("low-cut type", ParamId::LowCutType, ToShown, 0, ChannelWord::LowCutType, 3, "comboBox_L",
             "currentIndex", 3, true);
-        row("high-cut type unknown", ParamId::HighCutType, ToShown, 9, ChannelWord::HighCutType, 9, "comboBox_H",
+        row("high-cut type four-section", ParamId::HighCutType, ToShown, 9, ChannelWord::HighCutType, 9,
+            "comboBox_H", "currentIndex", -1, true);
+        row("high-cut type unknown", ParamId::HighCutType, ToShown, 10, ChannelWord::HighCutType, 10, "comboBox_H",
             "currentIndex", 0, true);
         row("EQ on", ParamId::EqOn, ToPartner, 0, ChannelWord::EqOn, 0, "toolButton_eq_sw", "text", off, true);
         row("EQ on of other", ParamId::EqOn, ToOther, 0, ChannelWord::EqOn, 0, "toolButton_eq_sw", "text",

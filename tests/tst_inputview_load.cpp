@@ -207,29 +207,43 @@ private slots:
         QCOMPARE(f.ui->toolButton_pass5->styleSheet(), QLatin1String(InputSheet::ShapeOff));
     }
 
-    // Cut types outside the seven the combos offer show as Bypass.
+    // Cut types outside the seven the combos offer: the four-section types
+    // are drawn as stored with no combo entry chosen, so that choosing
+    // Bypass sends it; anything else shows as Bypass.
     void unknownCutTypes_data()
     {
         QTest::addColumn<int>("type");
-        QTest::newRow("7") << 7;
-        QTest::newRow("-1") << -1;
-        QTest::newRow("1000") << 1000;
+        QTest::addColumn<int>("combo");
+        QTest::addColumn<int>("drawn");
+        QTest::newRow("7") << 7 << -1 << 7;
+        QTest::newRow("9") << 9 << -1 << 9;
+        QTest::newRow("10") << 10 << 0 << 0;
+        QTest::newRow("-1") << -1 << 0 << 0;
+        QTest::newRow("1000") << 1000 << 0 << 0;
     }
     void unknownCutTypes()
     {
         QFETCH(int, type);
+        QFETCH(int, combo);
+        QFETCH(int, drawn);
         fillRecord(1);
         (*Store::channel(1))[ChannelWord::LowCutType] = type;
         (*Store::channel(1))[ChannelWord::HighCutType] = type;
         Fixture f;
         f.load(1);
-        QCOMPARE(f.ui->comboBox_L->currentIndex(), 0);
-        QCOMPARE(f.ui->comboBox_H->currentIndex(), 0);
-        QCOMPARE(f.chart->params().lowCutType, int(CutBypass));
-        QCOMPARE(f.chart->params().highCutType, int(CutBypass));
+        QCOMPARE(f.ui->comboBox_L->currentIndex(), combo);
+        QCOMPARE(f.ui->comboBox_H->currentIndex(), combo);
+        QCOMPARE(f.chart->params().lowCutType, drawn);
+        QCOMPARE(f.chart->params().highCutType, drawn);
         QCOMPARE(f.frames.count(), 0);
         // The store keeps what the console sent.
         QCOMPARE((*Store::channel(1))[ChannelWord::LowCutType], type);
+        if (combo < 0) {
+            f.ui->comboBox_L->setCurrentIndex(CutBypass);
+            QCOMPARE(f.lastPayload(), bytes({ParamId::LowCutType, 1, CutBypass}));
+            QCOMPARE((*Store::channel(1))[ChannelWord::LowCutType], int(CutBypass));
+            QCOMPARE(f.chart->params().lowCutType, int(CutBypass));
+        }
     }
 
     void valueTextEdges()

@@ -412,9 +412,10 @@ void TestSlaveDigitalView::cutTypeOutsideRange()
     unitRecord(1)[ChannelWord::HighCutType] = -3;
     Fixture f(1);
     f.show();
-    QCOMPARE(f.ui->comboBox_L->currentIndex(), int(CutBypass));
+    // A four-section type is drawn with no combo entry; -3 shows as Bypass.
+    QCOMPARE(f.ui->comboBox_L->currentIndex(), -1);
     QCOMPARE(f.ui->comboBox_H->currentIndex(), int(CutBypass));
-    QCOMPARE(f.chart->params().lowCutType, int(CutBypass));
+    QCOMPARE(f.chart->params().lowCutType, int(CutFourSectionA));
     QCOMPARE(f.chart->params().highCutType, int(CutBypass));
     QCOMPARE(unitRecord(1)[ChannelWord::LowCutType], 7);
     QCOMPARE(unitRecord(1)[ChannelWord::HighCutType], -3);

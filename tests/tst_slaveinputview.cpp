@@ -57,7 +57,7 @@ void fillChannel(int unit, int c)
     r[ChannelWord::LowCutFreq] = 80;
     r[ChannelWord::HighCutFreq] = 18000;
     r[ChannelWord::LowCutType] = 2;
-    r[ChannelWord::HighCutType] = 9;  // no combo item: shown as Bypass
+    r[ChannelWord::HighCutType] = 9;  // no combo item: drawn as stored, no entry chosen
     r[ChannelWord::EqOn] = 0;
     const int gains[5] = {0, 110, 120, 130, 240};
     const int qs[5] = {7, 20, 30, 40, 150};
@@ -274,8 +274,8 @@ void TestSlaveInputView::load()
     QCOMPARE(f.ui->label_LCut->text(), QString("80Hz"));
     QCOMPARE(f.ui->label_HCut->text(), QString("18000Hz"));
     QCOMPARE(f.ui->comboBox_L->currentIndex(), 2);
-    QCOMPARE(f.ui->comboBox_H->currentIndex(), int(CutBypass));
-    QCOMPARE(f.chart->params().highCutType, int(CutBypass));
+    QCOMPARE(f.ui->comboBox_H->currentIndex(), -1);
+    QCOMPARE(f.chart->params().highCutType, int(CutFourSectionC));
     QCOMPARE(unitRecord(unit, 6)[ChannelWord::HighCutType], 9);  // the stored type is kept
     QCOMPARE(f.ui->lineEdit_EQ_DB1->text(), QString("-12.0"));
     QCOMPARE(f.ui->lineEdit_EQ_DB5->text(), QString("12.0"));

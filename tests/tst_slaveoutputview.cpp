@@ -103,7 +103,7 @@ void fillOutput(OutputRecord &r, int salt)
     r[OutputWord::LowCutFreq] = 100 + salt;
     r[OutputWord::HighCutFreq] = 12000;
     r[OutputWord::LowCutType] = 2;
-    r[OutputWord::HighCutType] = 9;  // not offered: shows as Bypass
+    r[OutputWord::HighCutType] = 9;  // not offered: drawn as stored, no combo entry
     r[OutputWord::EqOn] = 0;
     for (int b = 0; b < OutputWord::MaxBands; ++b) {
         r[OutputWord::EqGain + b] = 120 + b + salt;
@@ -243,7 +243,8 @@ private slots:
         QCOMPARE(f.ui->toolButton_ToPFLS_SW->styleSheet(), QString(ContainerSheet::PflOn));
         QCOMPARE(f.ui->label_LCut->text(), u("100Hz"));
         QCOMPARE(f.ui->comboBox_L->currentIndex(), 2);
-        QCOMPARE(f.ui->comboBox_H->currentIndex(), 0);  // type 9 shows as Bypass
+        QCOMPARE(f.ui->comboBox_H->currentIndex(), -1);  // type 9: no combo entry
+        QCOMPARE(f.chart->params().highCutType, int(CutFourSectionC));
         QCOMPARE(f.chart->params().bandCount, 11);
         QCOMPARE(f.ui->lineEdit_EQ_DB1->text(), u("0.0"));
         QCOMPARE(f.ui->horizontalSlider_DB1->value(), 120);
@@ -533,8 +534,10 @@ private slots:
                                             << "lineEdit_EQ_DB11" << u("1.0");
         QTest::newRow("EQ block") << int(MsgByte::Bulk) << int(MsgByte::BulkFxMode) << int(OutputWord::EqFreq)
                                   << 2500 << "lineEdit_EQ_Freq1" << u("2500");
-        QTest::newRow("low-cut type 8 shows Bypass") << int(ParamId::LowCutType) << 0 << int(OutputWord::LowCutType)
-                                                     << 8 << "comboBox_L" << u("Bypass");
+        QTest::newRow("low-cut type 8 shows no entry") << int(ParamId::LowCutType) << 0
+                                                       << int(OutputWord::LowCutType) << 8 << "comboBox_L" << QString();
+        QTest::newRow("low-cut type 10 shows Bypass") << int(ParamId::LowCutType) << 0 << int(OutputWord::LowCutType)
+                                                      << 10 << "comboBox_L" << u("Bypass");
     }
 
     void synchronizedTable()

@@ -75,6 +75,7 @@ InputPageBase::Profile buildProfile(int unit)
     n.kneeButtons = false;
     n.auxSends = false;
     p.switches = digitalSwitches();
+    p.echoes = {{MsgByte::Bulk, MsgByte::BulkFxMode, InputPageBase::EchoGuard::None, InputPageBase::EchoCurve}};
     p.texts = digitalTexts();
     return p;
 }

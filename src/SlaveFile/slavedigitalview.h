@@ -3,7 +3,8 @@
 // unit's chart, filters, limiter and the sends to the unit's outputs OUT1-8.
 // The shared input-page machinery does the work from this page's profile over
 // the unit's channel table; SlaveADigitalView and SlaveBDigitalView fix the
-// unit. The page takes no console reports: it re-reads the store when shown.
+// unit. Of the reports it takes only the filter+EQ block, which it shows
+// whole; for the rest it re-reads the store when shown.
 
 #include "inputpagebase.h"
 

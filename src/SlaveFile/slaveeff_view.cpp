@@ -263,7 +263,6 @@ void SlaveEffViewBase::applyEcho(int action, int item, int sub)
         break;
     case EchoFxCurve:
         RefreshCurve();
-        setReady(false);  // the base sets the flag again after the report
         break;
     default:
         InputPageBase::applyEcho(action, item, sub);

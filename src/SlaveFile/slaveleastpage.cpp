@@ -13,8 +13,6 @@ namespace {
 
 QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
 
-int validCutType(int type) { return type >= CutBypass && type <= CutLinkwitz24 ? type : CutBypass; }
-
 constexpr const char *ObjectNames[4] = {"SlaveInputView", "SlaveDigitalView", "SlaveEFF_View", "SlaveOutputView"};
 
 // The words of one kind of record that make its curve.
@@ -47,8 +45,8 @@ EqCurveParams curveOf(const Record &r, const CurveWords &w)
     }
     curve.lowCutFreq = float(r.get(w.lowCutFreq));
     curve.highCutFreq = float(r.get(w.highCutFreq));
-    curve.lowCutType = validCutType(r.get(w.lowCutType));
-    curve.highCutType = validCutType(r.get(w.highCutType));
+    curve.lowCutType = chartCutType(r.get(w.lowCutType));
+    curve.highCutType = chartCutType(r.get(w.highCutType));
     curve.bandCount = w.bands;
     return curve;
 }

@@ -29,4 +29,8 @@ public:
     // Shows, raises and activates the window so it gets the keyboard focus.
     // Returns false for a null window.
     static bool bringToFront(QWidget *window);
+    // Whether `page` is the page its container's stack shows (a page in no
+    // stack counts as shown). The detail pages of a container share its chart:
+    // only the shown one may draw on it.
+    static bool isShownPage(const QWidget *page);
 };

@@ -46,6 +46,21 @@ enum CutFilterType : int {
     CutFilterTypeCount = 10
 };
 
+// How a page shows a stored cut-filter type (the store keeps whatever the
+// console sent). The chart draws every type it knows as stored; anything else
+// is drawn as Bypass.
+inline int chartCutType(int stored)
+{
+    return (stored >= CutBypass && stored < CutFilterTypeCount) ? stored : CutBypass;
+}
+// The combo entry of a stored type: the combos offer 0..6; a four-section type
+// selects no entry (-1), so that choosing any entry, Bypass too, sends it.
+inline int cutComboIndex(int stored)
+{
+    const int type = chartCutType(stored);
+    return type <= CutLinkwitz24 ? type : -1;
+}
+
 // Combo text of a cut-filter type; empty for 7..9 and anything out of range.
 inline const char *cutFilterTypeText(int type)
 {

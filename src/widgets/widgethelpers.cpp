@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QSignalMapper>
+#include <QStackedLayout>
 #include <QWidget>
 
 namespace {
@@ -75,4 +76,11 @@ bool WidgetHelpers::bringToFront(QWidget *window)
     window->raise();
     window->activateWindow();
     return true;
+}
+
+bool WidgetHelpers::isShownPage(const QWidget *page)
+{
+    const QWidget *host = page ? page->parentWidget() : nullptr;
+    const auto *stack = host ? qobject_cast<const QStackedLayout *>(host->layout()) : nullptr;
+    return page && (!stack || stack->indexOf(const_cast<QWidget *>(page)) < 0 || stack->currentWidget() == page);
 }
