@@ -77,6 +77,18 @@ public:
     }
 };
 
+// Messages of Qt's signal wiring written while a window is built.
+QStringList &wiringMessages()
+{
+    static QStringList lines;
+    return lines;
+}
+void collectWiring(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    if (text.contains(QLatin1String("connectSlotsByName")) || text.contains(QLatin1String("QObject::connect")))
+        wiringMessages() << text;
+}
+
 enum Shown { UnitAChannel1, UnitAOutput1, UnitAOverview, ConsoleChannel1 };
 
 }  // namespace
@@ -131,6 +143,18 @@ private slots:
         d->dispatch(meterFrame(model, false, false));
         QVERIFY(!menu->menuAction()->isVisible());
         QVERIFY(!entryA->isEnabled() && !entryB->isEnabled());
+    }
+
+    // Every automatic slot of every page finds its widget, every connection its signal.
+    void startWiresEverything_data() { unitMenuFollowsPresence_data(); }
+    void startWiresEverything()
+    {
+        QFETCH(int, model);
+        wiringMessages().clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectWiring);
+        env.window(model, false);
+        qInstallMessageHandler(previous);
+        QVERIFY2(wiringMessages().isEmpty(), qPrintable(wiringMessages().join(QLatin1Char('\n'))));
     }
 
     void reportsReachOwnSide_data();

@@ -3,7 +3,7 @@
 // unit's chart, filters, limiter and the sends to the unit's outputs OUT1-8.
 // The shared input-page machinery does the work from this page's profile over
 // the unit's channel table; SlaveADigitalView and SlaveBDigitalView fix the
-// unit. The page takes no console reports: it re-reads the store when shown.
+// unit. The page takes no reports: it re-reads the store when shown.
 
 #include "inputpagebase.h"
 

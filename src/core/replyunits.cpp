@@ -2,7 +2,9 @@
 // item, the unit's fader block or its dump) and the console-carried dump F2 E2 u.
 // Every such message ends the unit-data request: the reply time-out stops, the
 // transfer-complete notice goes out and the window is released, also when the
-// wrapped message is malformed.
+// wrapped message is malformed. What a unit reports is announced with
+// unitSynchronized for that unit's pages only, never with the console's
+// Synchronized_sign: a unit's item numbers are console item numbers too.
 
 #include "replydispatcher.h"
 #include "replytargets.h"
