@@ -97,6 +97,18 @@ class TestMainWindowUnits : public QObject {
     Q_OBJECT
     MainWindowTest::Environment env;
 
+    // A K32 window, connected, both units present with their data loaded.
+    MainWindow *unitsPresent()
+    {
+        MainWindow *w = env.window(Store::K32);
+        ReplyDispatcher *d = w->replyDispatcher();
+        d->setConnected(true);
+        d->dispatch(meterFrame(Store::K32, true, true));
+        d->setUnitNotLoaded(1, false);
+        d->setUnitNotLoaded(2, false);
+        return w;
+    }
+
 private slots:
     void init() { env.setUp(); }
     void cleanup()
@@ -191,12 +203,8 @@ void TestMainWindowUnits::reportsReachOwnSide()
     QFETCH(int, shown);
     QFETCH(QByteArray, report);
     QFETCH(int, side);
-    MainWindow *w = env.window(Store::K32);
+    MainWindow *w = unitsPresent();
     ReplyDispatcher *d = w->replyDispatcher();
-    d->setConnected(true);
-    d->dispatch(meterFrame(Store::K32, true, true));
-    d->setUnitNotLoaded(1, false);
-    d->setUnitNotLoaded(2, false);
     // Every gate off: a report switches one on, and a page that wrote it into
     // its own side's tables would show in them.
     channelTable[0][ChannelWord::GateOn] = 0;
@@ -272,12 +280,8 @@ void TestMainWindowUnits::phantomQuestion()
 {
     QFETCH(QString, whileOpen);
     QFETCH(bool, acts);
-    MainWindow *w = env.window(Store::K32);
+    MainWindow *w = unitsPresent();
     ReplyDispatcher *d = w->replyDispatcher();
-    d->setConnected(true);
-    d->dispatch(meterFrame(Store::K32, true, true));
-    d->setUnitNotLoaded(1, false);
-    d->setUnitNotLoaded(2, false);
     w->findChild<QAction *>(QStringLiteral("actionUnitA"))->trigger();
     auto *overview = w->findChild<SlaveAselectview *>();
     QCOMPARE(w->shownPage(), overview);
