@@ -272,6 +272,7 @@ void TestMainWindowUnits::phantomQuestion_data()
     QTest::newRow("nothing changes") << "" << true;
     QTest::newRow("unit lost") << "lost" << false;
     QTest::newRow("other unit entered") << "other" << false;
+    QTest::newRow("link closed") << "closed" << false;
 }
 
 // The question runs an event loop: a meter frame may take the unit away, the
@@ -292,6 +293,15 @@ void TestMainWindowUnits::phantomQuestion()
         services.whileOpen = [d] { d->dispatch(meterFrame(Store::K32, false, true)); };
     else if (whileOpen == "other")
         services.whileOpen = [w] { w->findChild<QAction *>(QStringLiteral("actionUnitB"))->trigger(); };
+    // The process-wide link over an in-memory device, opened before the click
+    // and closed while the question is open.
+    auto *link = communication::CommunicationExecute::instance();
+    if (whileOpen == "closed") {
+        QVERIFY(QMetaObject::invokeMethod(link, "init", Qt::BlockingQueuedConnection,
+                                          Q_ARG(QString, QStringLiteral("127.0.0.1")), Q_ARG(int, 18080)));
+        QVERIFY(link->isOpen());
+        services.whileOpen = [link] { QMetaObject::invokeMethod(link, "Close", Qt::BlockingQueuedConnection); };
+    }
     const QByteArray before[3] = {sideBytes(0), sideBytes(1), sideBytes(2)};
     QSignalSpy sent(overview, SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
 
@@ -302,6 +312,7 @@ void TestMainWindowUnits::phantomQuestion()
     QCOMPARE(Store::unitChannel(1, 2)->w[ChannelWord::Phantom] != 0, acts);
     QCOMPARE(sideBytes(0), before[0]);
     QCOMPARE(sideBytes(2), before[2]);
+    QVERIFY(!link->isOpen());
     QCOMPARE(sent.size(), acts ? 1 : 0);
     if (acts)
         QVERIFY(MainWindowTest::payloadOf(sent.at(0).at(1).toByteArray()).startsWith(QByteArray::fromHex("e201")));
