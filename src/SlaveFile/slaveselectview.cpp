@@ -272,7 +272,7 @@ void SlaveSelectViewBase::all_Button_48V_slot(int num)
     const QMessageBox::StandardButton answer = UiServices::instance()->question(
         this, QString(), QCoreApplication::translate("QLabel", "正在操作48V？"), QMessageBox::Yes | QMessageBox::No,
         QMessageBox::NoButton);
-    // The unit may have gone, or another been entered, while the question was open.
+    // The unit gone, another entered or the link closed while the question was open: Yes does nothing.
     if (answer != QMessageBox::Yes || !allowed() || !guard.holds(this, num))
         return;
     ChannelRecord &rec = *Store::unitChannel(m_unit, num);
