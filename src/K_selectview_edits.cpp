@@ -3,6 +3,7 @@
 // clear) every edit slot but the enter slot does nothing.
 #include "K_selectview_p.h"
 
+#include "questionguard.h"
 #include "uiservices.h"
 
 #include <QCoreApplication>
@@ -147,10 +148,12 @@ void K_SelectView::all_Button_48V_slot(int index)
 {
     if (!ready || !isModelMono(index))
         return;
+    const QuestionGuard guard(this, index);
     const QMessageBox::StandardButton answer = UiServices::instance()->question(
         this, QString(), QCoreApplication::translate("QLabel", "正在操作48V？"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    if (answer != QMessageBox::Yes)
+    // A unit entered or the link closed while the question was open: Yes does nothing.
+    if (answer != QMessageBox::Yes || !ready || !guard.holds(this, index))
         return;
     ChannelRecord &rec = *Store::channel(index);
     rec[ChannelWord::Phantom] = toggled(rec[ChannelWord::Phantom]);

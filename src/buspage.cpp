@@ -19,6 +19,7 @@
 #include "uiservices.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDoubleValidator>
@@ -163,6 +164,11 @@ void BusPage::resolveControls()
 void BusPage::setupPage()
 {
     resolveControls();
+
+    // The unit outputs' limiter has no output gain: connected where the form
+    // has one (as an automatic connection it would be reported unmatched).
+    if (auto *outGain = findChild<QAbstractSlider *>(QStringLiteral("horizontalSlider_CompGain")))
+        connect(outGain, &QAbstractSlider::valueChanged, this, [this](int v) { editValue(EditOutGain, v); });
 
     // Focus on a band fader or the low-cut slider selects it on the chart.
     for (DSlider *s : c.bandSlider)

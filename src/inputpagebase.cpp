@@ -18,6 +18,7 @@
 #include "uiservices.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDoubleValidator>
@@ -435,6 +436,25 @@ void InputPageBase::resolveControls()
         VLOG(QStringLiteral("input page without controls: ") + m_missing.join(QLatin1Char(' ')));
 }
 
+// Controls that only some of the forms have (pan, compressor, expander
+// buttons), connected where the form has them: as automatic connections they
+// would be reported unmatched on every form without them.
+void InputPageBase::connectOptionalControls()
+{
+    const std::pair<const char *, Edit> sliders[] = {
+        {"horizontalSlider_Pan", EditPan},          {"horizontalSlider_Start_time", EditCompAttack},
+        {"horizontalSlider_release", EditCompRelease}, {"horizontalSlider_Limiter", EditCompThreshold},
+        {"horizontalSlider_ratio", EditCompRatio},  {"horizontalSlider_CompGain", EditCompOutGain},
+    };
+    for (const auto &[name, edit] : sliders)
+        if (auto *slider = findChild<QAbstractSlider *>(QLatin1String(name)))
+            connect(slider, &QAbstractSlider::valueChanged, this, [this, e = edit](int v) { editValue(e, v); });
+    const std::pair<const char *, int> expanders[] = {{"toolButton_ExpandA", 0}, {"toolButton_ExpandB", 1}};
+    for (const auto &[name, which] : expanders)
+        if (auto *button = findChild<QAbstractButton *>(QLatin1String(name)))
+            connect(button, &QAbstractButton::clicked, this, [this, w = which] { expandClicked(w); });
+}
+
 void InputPageBase::setupPage()
 {
     resolveControls();
@@ -460,6 +480,8 @@ void InputPageBase::setupPage()
 
     for (DComboBox *combo : {c.lowCutCombo, c.highCutCombo})
         installPopupList(combo, this);
+
+    connectOptionalControls();
 
     m_auxMapper = new QSignalMapper(this);
     for (int r = 0; r < 12; ++r) {

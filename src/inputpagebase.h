@@ -334,14 +334,6 @@ protected slots:
     void on_comboBox_H_currentIndexChanged(int index) { cutTypeChosen(1, index); }
     void on_horizontalSlider_LCut_valueChanged(int value) { cutSliderMoved(0, value); }
     void on_horizontalSlider_HCut_valueChanged(int value) { cutSliderMoved(1, value); }
-    void on_horizontalSlider_Pan_valueChanged(int value) { editValue(EditPan, value); }
-    void on_horizontalSlider_Start_time_valueChanged(int value) { editValue(EditCompAttack, value); }
-    void on_horizontalSlider_release_valueChanged(int value) { editValue(EditCompRelease, value); }
-    void on_horizontalSlider_Limiter_valueChanged(int value) { editValue(EditCompThreshold, value); }
-    void on_horizontalSlider_ratio_valueChanged(int value) { editValue(EditCompRatio, value); }
-    void on_horizontalSlider_CompGain_valueChanged(int value) { editValue(EditCompOutGain, value); }
-    void on_toolButton_ExpandA_clicked() { expandClicked(0); }
-    void on_toolButton_ExpandB_clicked() { expandClicked(1); }
 
 protected:
     InputPageBase(Chartview *chart, Profile profile, QWidget *parent);
@@ -490,6 +482,7 @@ private:
     template <typename T>
     T *find(const char *name);
     void resolveControls();
+    void connectOptionalControls();
     void retranslateAuxCaptions();
     void markSection(int index);
     int sectionX(int index) const;

@@ -12,6 +12,7 @@
 #include "debuglog.h"
 #include "dslider.h"
 #include "inputsheets.h"
+#include "questionguard.h"
 #include "uiservices.h"
 
 #include <QAbstractButton>
@@ -152,13 +153,14 @@ void InputPageBase::allButtonSlot_SW(int num)
         return;
     }
     if (spec->confirm) {
+        const QuestionGuard guard(this, m_shownItem);
         const QMessageBox::StandardButton answer = UiServices::instance()->question(
             this, QString(), QCoreApplication::translate("QLabel", spec->confirm),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         if (answer != QMessageBox::Yes)
             return;
         // The question ran an event loop: the page may have moved on.
-        if (!canEdit())
+        if (!canEdit() || !guard.holds(this, m_shownItem))
             return;
     }
     const int old = switchValue(*spec);

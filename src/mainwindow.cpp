@@ -341,18 +341,10 @@ void MainWindow::connectPages()
     connect(unitAMainView, SIGNAL(Open_ExpandB()), unitBMainView, SIGNAL(Open_ExpandB()));
     connect(unitBMainView, SIGNAL(Open_ExpandA()), unitAMainView, SIGNAL(Open_ExpandA()));
 
+    // Console reports only: a unit's reports reach its own pages through
+    // unitReport (connectDispatcher).
     connect(this, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)), mainView,
             SLOT(setSynchronized(int,int,int,int,int,int,int)));
-    // A change made at a unit must show on the unit's pages too, not only after
-    // its next full download. The signal carries no unit: each unit page
-    // re-reads its own unit's tables, which a console change leaves as they are.
-    for (QWidget *container : {static_cast<QWidget *>(unitAMainView), static_cast<QWidget *>(unitBMainView)})
-        connect(this, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)), container,
-                SLOT(setSynchronized(int,int,int,int,int,int,int)));
-    connect(this, &MainWindow::Synchronized_sign, this, [this] {
-        if (auto *overview = qobject_cast<SlaveSelectViewBase *>(pageStack->currentWidget()))
-            overview->RefreshAll();
-    });
     connect(mainView, SIGNAL(enterSelectWindow()), this, SLOT(enterSelectWindow()));
     connect(mainView, SIGNAL(interfaceEnabled(bool)), this, SLOT(interfaceEnabled(bool)));
     connect(this, SIGNAL(FxModeChange()), mainView, SIGNAL(FxModechange()));

@@ -153,6 +153,7 @@ private:
     // mainwindow_player.cpp
     void setPlayerLook(QToolButton *button, const char *picture, const char *hover, bool wide = false);
     // mainwindow_replies.cpp
+    void unitReport(int unit, int type, int item, int a, int b, int c, int d, int e);
     void selectUnitOverviewRefresh(int unit);
     void showUnitLabel(int unit, bool shown);
     // The unit menu is offered while the link is open and at least one unit is

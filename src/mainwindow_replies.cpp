@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QStackedLayout>
 #include <QTimer>
 
 using MainWindowText::label;
@@ -29,6 +30,7 @@ void MainWindow::connectDispatcher()
 {
     ReplyDispatcher *d = dispatcher;
     connect(d, &ReplyDispatcher::Synchronized_sign, this, &MainWindow::Synchronized_sign);
+    connect(d, &ReplyDispatcher::unitSynchronized, this, &MainWindow::unitReport);
     connect(d, &ReplyDispatcher::vumeterChange, this, &MainWindow::vumeterChange);
     connect(d, &ReplyDispatcher::FxModeChange, this, &MainWindow::FxModeChange);
     connect(d, &ReplyDispatcher::IoWrite, this, &MainWindow::IoWrite);
@@ -77,6 +79,27 @@ void MainWindow::connectDispatcher()
         playerInfoLabel->setVisible(infoShown);
         songLabel->setVisible(infoShown);
     });
+}
+
+// A unit's report, at once, on that unit's container (which hands it to its
+// pages) and on its overview while that is shown; the other unit and the
+// console pages never see it.
+void MainWindow::unitReport(int unit, int type, int item, int a, int b, int c, int d, int e)
+{
+    SlaveMainViewBase *container = nullptr;
+    SlaveSelectViewBase *overview = nullptr;
+    if (unit == 1) {
+        container = unitAMainView;
+        overview = unitASelectView;
+    } else if (unit == 2) {
+        container = unitBMainView;
+        overview = unitBSelectView;
+    } else {
+        return;
+    }
+    container->setSynchronized(type, item, a, b, c, d, e);
+    if (pageStack->currentWidget() == overview)
+        overview->RefreshAll();
 }
 
 void MainWindow::selectUnitOverviewRefresh(int unit)

@@ -189,7 +189,6 @@ protected slots:
     void on_horizontalSlider_release_valueChanged(int value) { editValue(EditRelease, value); }
     void on_horizontalSlider_Limiter_valueChanged(int value) { editValue(EditThreshold, value); }
     void on_horizontalSlider_ratio_valueChanged(int value) { editValue(EditRatio, value); }
-    void on_horizontalSlider_CompGain_valueChanged(int value) { editValue(EditOutGain, value); }
     void on_horizontalSlider_Delay_R_valueChanged(int value) { editValue(EditDelayRight, value); }
     void on_toolButton_Expand_clicked();
 

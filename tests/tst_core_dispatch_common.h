@@ -52,6 +52,10 @@ public:
     {
         connect(&d, &ReplyDispatcher::Synchronized_sign, this,
                 [this](int t, int i, int a, int b, int c, int dd, int e) { syncs.append(Sync{t, i, a, b, c, dd, e}); });
+        connect(&d, &ReplyDispatcher::unitSynchronized, this,
+                [this](int u, int t, int i, int a, int b, int c, int dd, int e) {
+                    unitSyncs.append(Sync{u, t, i, a, b, c, dd, e});
+                });
         connect(&d, &ReplyDispatcher::IoWrite, this, [this](const QByteArray &f) { writes.append(f); });
         connect(&d, &ReplyDispatcher::dataBatches, this, [this](const QByteArray &s) { batches.append(s); });
         auto count = [this](const char *name) { return [this, name] { events.append(QByteArray(name)); }; };
@@ -102,6 +106,7 @@ public:
     void clear()
     {
         syncs.clear();
+        unitSyncs.clear();
         writes.clear();
         batches.clear();
         events.clear();
@@ -111,6 +116,7 @@ public:
     }
 
     QVector<Sync> syncs;
+    QVector<Sync> unitSyncs;  // the unit, then the seven arguments
     QVector<QByteArray> writes;
     QVector<QByteArray> batches;
     QVector<QByteArray> events;

@@ -157,7 +157,10 @@ private slots:
             QVERIFY(StoreSnapshot::take() == before);
         else
             QCOMPARE(readUnit(unit, where, index, word), expected);
-        QCOMPARE(rec->syncs, signal.isEmpty() ? QVector<Sync>() : QVector<Sync>{signal});
+        // The unit's pages hear it (a bridge report the unit whose record it wrote), the console's nothing.
+        QVERIFY(rec->syncs.isEmpty());
+        const int heardBy = where == Nowhere ? int(uint8_t(payload.at(1))) : unit;
+        QCOMPARE(rec->unitSyncs, signal.isEmpty() ? QVector<Sync>() : QVector<Sync>{Sync{heardBy} + signal});
         verifyReleased(*rec);
         if (where != Nowhere) {
             // the other unit's tables are untouched
@@ -171,7 +174,7 @@ private slots:
         before = StoreSnapshot::take();
         d->dispatch(payload.left(payload.size() - 1));
         QVERIFY(StoreSnapshot::take() == before);
-        QVERIFY(rec->syncs.isEmpty());
+        QVERIFY(rec->syncs.isEmpty() && rec->unitSyncs.isEmpty());
         verifyReleased(*rec);
 
         // Not connected: nothing at all, the reply time-out keeps running.
@@ -179,7 +182,7 @@ private slots:
         d->setConnected(false);
         d->dispatch(payload);
         QVERIFY(StoreSnapshot::take() == before);
-        QVERIFY(rec->syncs.isEmpty());
+        QVERIFY(rec->syncs.isEmpty() && rec->unitSyncs.isEmpty());
         QVERIFY(rec->events.isEmpty());
         QVERIFY(rec->writes.isEmpty());
     }
@@ -210,7 +213,7 @@ private slots:
         const StoreSnapshot before = StoreSnapshot::take();
         d->dispatch(payload);
         QVERIFY(StoreSnapshot::take() == before);
-        QVERIFY(rec->syncs.isEmpty());
+        QVERIFY(rec->syncs.isEmpty() && rec->unitSyncs.isEmpty());
         verifyReleased(*rec);
     }
 
@@ -256,7 +259,8 @@ private slots:
         QCOMPARE(t.output[7][OW::Fader], 10 + lastItem);
         QCOMPARE(t.feedback[0][FBW::BandOn], 0);
         QCOMPARE(unitTables[2 - unit].channel[0][CW::Fader], 0);
-        QCOMPARE(rec->syncs, QVector<Sync>{sync({1, lastItem})});
+        QVERIFY(rec->syncs.isEmpty());
+        QCOMPARE(rec->unitSyncs, QVector<Sync>{Sync{unit} + sync({1, lastItem})});
         verifyReleased(*rec);
     }
 

@@ -7,6 +7,7 @@
 #include "ddoublespinbox.h"
 #include "dslider.h"
 #include "fxparams.h"
+#include "inputsheets.h"
 #include "slaveA_eff_view.h"
 #include "slaveB_eff_view.h"
 #include "slavesend.h"
@@ -162,6 +163,10 @@ private slots:
     void reports_data();
     void reports();
     void reportsRelayedAlways();
+    void eqSwitches_data();
+    void eqSwitches();
+    void eqReports_data();
+    void eqReports();
     void chartDragConversions_data();
     void chartDragConversions();
     void monitorToggle();
@@ -483,6 +488,142 @@ void TestSlaveEffView::reportsRelayedAlways()
     QCOMPARE(f.ui->fxPanel.blockSwitch[FxParams::Distortion]->text(), u("开"));
     QCOMPARE(int(Store::unitFxReturn(2, 17)->byte(FxByte::Distortion)), 0);
     QVERIFY(f.frames.isEmpty());
+}
+
+void TestSlaveEffView::eqSwitches_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("word");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<QByteArray>("payload");
+    for (int unit : {1, 2}) {
+        const QByteArray n = " unit " + QByteArray::number(unit);
+        auto shape = [unit](int side, int v) { return bytes({0xE2, unit, ParamId::BandShape, 17, side, v}); };
+        QTest::newRow(("EQ off" + n).constData()) << unit << "toolButton_eq_sw" << int(FxWord::EqOn) << 127 << 0
+                                                  << bytes({0xE2, unit, ParamId::EqOn, 17, 0});
+        QTest::newRow(("EQ on" + n).constData()) << unit << "toolButton_eq_sw" << int(FxWord::EqOn) << 0 << 127
+                                                 << bytes({0xE2, unit, ParamId::EqOn, 17, 127});
+        QTest::newRow(("band 1 shelf" + n).constData()) << unit << "toolButton_ls1" << int(FxWord::Band1Shape) << 0
+                                                        << EqShelfShape << shape(0, EqShelfShape);
+        QTest::newRow(("band 1 pass" + n).constData()) << unit << "toolButton_pass1" << int(FxWord::Band1Shape)
+                                                       << EqShelfShape << 0 << shape(0, 0);
+        QTest::newRow(("band 5 shelf" + n).constData()) << unit << "toolButton_ls5" << int(FxWord::Band5Shape) << 0
+                                                        << EqShelfShape << shape(1, EqShelfShape);
+        QTest::newRow(("band 5 pass" + n).constData()) << unit << "toolButton_pass5" << int(FxWord::Band5Shape)
+                                                       << EqShelfShape << 0 << shape(1, 0);
+    }
+}
+
+void TestSlaveEffView::eqSwitches()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, button);
+    QFETCH(int, word);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(QByteArray, payload);
+    Fixture f(unit);
+    (*Store::unitFxReturn(unit, 17))[word] = before;
+    f.load(17);
+    const QByteArray otherUnit = recordBytes(3 - unit);
+    const FxReturnRecord other = *Store::unitFxReturn(unit, 18);
+    f.w<QToolButton>(qPrintable(button))->click();
+    QCOMPARE(f.payloads(), QList<QByteArray>{payload});
+    QCOMPARE(Store::unitFxReturn(unit, 17)->get(word), after);
+    QCOMPARE(recordBytes(3 - unit), otherUnit);
+    QVERIFY(memcmp(&other, Store::unitFxReturn(unit, 18), sizeof other) == 0);
+    if (word == FxWord::EqOn) {
+        QCOMPARE(f.ui->toolButton_eq_sw->text(), after ? u("开") : u("关"));
+    } else {
+        QToolButton *shelf = word == FxWord::Band1Shape ? f.ui->toolButton_ls1 : f.ui->toolButton_ls5;
+        QCOMPARE(shelf->styleSheet(), QLatin1String(after ? InputSheet::ShapeOn : InputSheet::ShapeOff));
+        QCOMPARE(Chartview::selectedBand(), word == FxWord::Band1Shape ? 0 : 4);
+    }
+}
+
+void TestSlaveEffView::eqReports_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("sub");
+    QTest::addColumn<int>("item");  // the page shows return 18
+    for (int item : {18, 17}) {
+        const QByteArray of = item == 18 ? ", shown return" : ", other return";
+        QTest::newRow(("low cut frequency" + of).constData()) << int(ParamId::LowCutFreq) << 0 << item;
+        QTest::newRow(("high cut frequency" + of).constData()) << int(ParamId::HighCutFreq) << 0 << item;
+        QTest::newRow(("low cut type" + of).constData()) << int(ParamId::LowCutType) << 0 << item;
+        QTest::newRow(("high cut type" + of).constData()) << int(ParamId::HighCutType) << 0 << item;
+        QTest::newRow(("EQ on" + of).constData()) << int(ParamId::EqOn) << 0 << item;
+        QTest::newRow(("band 5 shape" + of).constData()) << int(ParamId::BandShape) << 1 << item;
+        QTest::newRow(("EQ block" + of).constData()) << int(MsgByte::Bulk) << int(MsgByte::BulkFxMode) << item;
+    }
+}
+
+// The reporter has stored the reported return's new words; the page shows the
+// shown return's words, at once for its own report, and no other return's.
+void TestSlaveEffView::eqReports()
+{
+    QFETCH(int, type);
+    QFETCH(int, sub);
+    QFETCH(int, item);
+    Fixture f(2);
+    f.load(18);
+    selectedItem = 18;
+    f.chart->setSelectedBand(2);
+    FxReturnRecord &reported = *Store::unitFxReturn(2, item);
+    switch (type) {
+    case ParamId::LowCutFreq: reported[FxWord::LowCutFreq] = 800; break;
+    case ParamId::HighCutFreq: reported[FxWord::HighCutFreq] = 9000; break;
+    case ParamId::LowCutType: reported[FxWord::LowCutType] = 3; break;
+    case ParamId::HighCutType: reported[FxWord::HighCutType] = 1; break;
+    case ParamId::EqOn: reported[FxWord::EqOn] = 0; break;
+    case ParamId::BandShape: reported[FxWord::Band5Shape] = EqShelfShape; break;
+    default: reported[FxWord::EqGain + 2] = 200; break;
+    }
+    const QByteArray before = recordBytes(2);
+    f.page->setSynchronized(type, item, sub, 0);
+
+    const FxReturnRecord &r = *Store::unitFxReturn(2, 18);
+    const bool own = item == 18;
+    int band = 2;  // the chart's selection moves only for the shown return's filters and shapes
+    switch (type) {
+    case ParamId::LowCutFreq:
+        QCOMPARE(f.ui->label_LCut->text(), QStringLiteral("%1Hz").arg(r.get(FxWord::LowCutFreq)));
+        QCOMPARE(r.get(FxWord::LowCutFreq), own ? 800 : 100 + 6 + 1);
+        if (own)
+            band = EqLowCutHandle;
+        break;
+    case ParamId::HighCutFreq:
+        QCOMPARE(f.ui->label_HCut->text(), QStringLiteral("%1Hz").arg(r.get(FxWord::HighCutFreq)));
+        QCOMPARE(f.ui->label_HCut->text(), own ? QStringLiteral("9000Hz") : QStringLiteral("12000Hz"));
+        if (own)
+            band = EqHighCutHandle;
+        break;
+    case ParamId::LowCutType:
+        QCOMPARE(f.ui->comboBox_L->currentIndex(), own ? 3 : 2);
+        break;
+    case ParamId::HighCutType:
+        QCOMPARE(f.ui->comboBox_H->currentIndex(), own ? 1 : 4);
+        break;
+    case ParamId::EqOn:
+        QCOMPARE(f.ui->toolButton_eq_sw->text(), own ? u("关") : u("开"));
+        break;
+    case ParamId::BandShape:
+        QCOMPARE(f.ui->toolButton_ls5->styleSheet(), QLatin1String(own ? InputSheet::ShapeOn : InputSheet::ShapeOff));
+        if (own)
+            band = 4;
+        break;
+    default:
+        QCOMPARE(f.chart->params().gain[2], AllData::gainIndexToDb(own ? 200 : 120 + 6 + 1));
+        band = -1;  // a whole block names no band
+        break;
+    }
+    if (band != -1)
+        QCOMPARE(Chartview::selectedBand(), band);
+    QCOMPARE(recordBytes(2), before);
+    QVERIFY(f.frames.isEmpty());
+    QVERIFY(f.page->isReady());
 }
 
 void TestSlaveEffView::chartDragConversions_data()

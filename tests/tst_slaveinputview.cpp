@@ -881,9 +881,12 @@ QMap<QString, EchoCase> echoTable()
                                         QCOMPARE(f.ui->label_Hold->text(), QString("99ms"));
                                     },
                                     0};
-    t["gate on stores item 3"] = {ParamId::GateOn, 3, 127, [](int unit) { unitRecord(unit, 5)[ChannelWord::GateOn] = 0; },
-                                  [](UnitTables &u) { u.channel[3][ChannelWord::GateOn] = 127; },
-                                  [](Fixture &f, int) { QCOMPARE(f.ui->toolButton_gate_sw->text(), u("关")); }, 0};
+    // The dispatcher stores a report; the page only shows the shown channel's word.
+    t["gate on, other item: nothing stored"] = {ParamId::GateOn, 3, 127,
+                                                [](int unit) { unitRecord(unit, 5)[ChannelWord::GateOn] = 0; },
+                                                [](UnitTables &) {},
+                                                [](Fixture &f, int) { QCOMPARE(f.ui->toolButton_gate_sw->text(), u("关")); },
+                                                0};
     t["copy done 2 to 7"] = {MsgByte::Copy, 2, 7, [](int) {},
                              [](UnitTables &u) {
                                  ChannelRecord kept = u.channel[7];

@@ -1,4 +1,4 @@
-// Expander effects page: construction, loading, console reports, the sends
+// Expander effects page: construction, loading, the unit's reports, the sends
 // to the unit's outputs, the effect blocks and the user presets. The EQ and
 // cut filters are the input pages' machinery over the unit's return record.
 #include "slaveeff_view.h"
@@ -233,7 +233,7 @@ void SlaveEffViewBase::onParamInit()
     setReady(wasReady);
 }
 
-// ---- Console reports ------------------------------------------------------------------
+// ---- The unit's reports -------------------------------------------------------------------
 
 void SlaveEffViewBase::setSynchronized(int type, int item, int sub, int value, int, int, int)
 {

@@ -38,7 +38,7 @@ public:
     enum OwnEcho : int { EchoPfl = EchoPageOwn, EchoSends, EchoBlockOn, EchoBlocks, EchoFxCurve };
 
 signals:
-    // Every console report, for the embedded send dialog.
+    // Every report of the unit, for the embedded send dialog.
     void synchronized(int type, int item, int sub, int value);
 
 public slots:

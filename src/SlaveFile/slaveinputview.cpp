@@ -69,7 +69,7 @@ QVector<InputPageBase::EchoRow> unitEchoes()
         {ParamId::EqBand, -1, Guard::None, B::EchoEqBand},
         {ParamId::DynamicsOn, -1, Guard::None, B::EchoCompOn},
         {ParamId::Dynamics, -1, Guard::None, B::EchoCompParams},
-        {ParamId::GateOn, -1, Guard::None, S::EchoGateOnStored},
+        {ParamId::GateOn, -1, Guard::None, B::EchoGateOn},
         {ParamId::Gate, -1, Guard::None, B::EchoGateParams},
         {ParamId::Delay, -1, Guard::None, B::EchoDelay},
         {ParamId::BandShape, -1, Guard::None, B::EchoBandShape},
@@ -303,12 +303,6 @@ void SlaveInputViewBase::copyDone(int item, int target)
 void SlaveInputViewBase::applyEcho(int action, int item, int sub)
 {
     switch (action) {
-    case EchoGateOnStored:
-        if (ChannelRecord *reported = channelOf(item))
-            (*reported)[ChannelWord::GateOn] = sub;
-        if (c.gateSwitch)
-            AllData::setSwitchStyle(word(ChannelWord::GateOn), c.gateSwitch);
-        break;
     case EchoRefreshId:
         RefreshItem(sub);
         break;

@@ -34,9 +34,8 @@ public:
 
     // Echo actions of this page only.
     enum OwnEcho : int {
-        EchoGateOnStored = EchoPageOwn,  // the reported item's gate word takes the value
-        EchoRefreshId,                   // RefreshItem(value)
-        EchoRefreshOutput,               // RefreshItem(value + 2)
+        EchoRefreshId = EchoPageOwn,  // RefreshItem(value)
+        EchoRefreshOutput,            // RefreshItem(value + 2)
         EchoPrePostRow,
         EchoMonitor,
         EchoRouteSide,
@@ -45,6 +44,11 @@ public:
         EchoCurveAndMonitor,
         EchoCopyDone,
     };
+
+signals:
+    // The container relays it to the window, as the output page's; nothing
+    // on this page disables the window today.
+    void interfaceEnabled(bool on);
 
 public slots:
     void CopyMenu_slot(QAction *action);

@@ -134,8 +134,8 @@ void SlaveMainViewBase::connectPages()
     for (const auto &hooks : m_pages)
         connect(hooks->widget(), SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
                 SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
-    // The digital page takes no console reports.
-    for (QWidget *page : {input, effects, output})
+    // The digital page's profile takes only the filter+EQ block of its reports.
+    for (QWidget *page : {input, m_pages[DigitalPage]->widget(), effects, output})
         connect(this, SIGNAL(setSynchronized_sign(int, int, int, int, int, int, int)), page,
                 SLOT(setSynchronized(int, int, int, int, int, int, int)));
     Chartview *eq = ui->widget_EQ_View;
@@ -530,7 +530,7 @@ void SlaveMainViewBase::RefreshCurve(int item)
         m_pages[kind]->refreshCurve();
 }
 
-// ---- Console reports and meters ------------------------------------------------
+// ---- The unit's reports and meters ---------------------------------------------
 
 void SlaveMainViewBase::setSynchronized(int type, int item, int a, int b, int c, int d, int e)
 {

@@ -5,6 +5,7 @@
 #include "containerstrips.h"
 #include "debuglog.h"
 #include "dslider.h"
+#include "questionguard.h"
 #include "selectsheets.h"
 #include "uiservices.h"
 #include "vumeter2.h"
@@ -262,12 +263,17 @@ void SlaveSelectViewBase::all_Button_PFL_slot(int num)
 
 void SlaveSelectViewBase::all_Button_48V_slot(int num)
 {
-    if (!ready || !editsAllowed() || num < unitInputItem || num >= unitInputItem + Form::Channels)
+    auto allowed = [this, num] {
+        return ready && editsAllowed() && num >= unitInputItem && num < unitInputItem + Form::Channels;
+    };
+    if (!allowed())
         return;
+    const QuestionGuard guard(this, num);
     const QMessageBox::StandardButton answer = UiServices::instance()->question(
         this, QString(), QCoreApplication::translate("QLabel", "正在操作48V？"), QMessageBox::Yes | QMessageBox::No,
         QMessageBox::NoButton);
-    if (answer != QMessageBox::Yes)
+    // The unit gone, another entered or the link closed while the question was open: Yes does nothing.
+    if (answer != QMessageBox::Yes || !allowed() || !guard.holds(this, num))
         return;
     ChannelRecord &rec = *Store::unitChannel(m_unit, num);
     rec[ChannelWord::Phantom] = toggled(rec[ChannelWord::Phantom]);

@@ -54,6 +54,11 @@ void ReplyDispatcher::sync(int type, int item, int a, int b, int c, int d, int e
     emit Synchronized_sign(type, item, a, b, c, d, e);
 }
 
+void ReplyDispatcher::unitSync(int unit, int type, int item, int a, int b, int c, int d, int e)
+{
+    emit unitSynchronized(unit, type, item, a, b, c, d, e);
+}
+
 void ReplyDispatcher::sendTransferComplete()
 {
     emit IoWrite(FrameAssembly::notice(245, 127));

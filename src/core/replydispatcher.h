@@ -4,8 +4,10 @@
 // payload to dispatch() and wires the signals below to its pages.
 //
 // Signals, and what the main window connects them to:
-//   Synchronized_sign(type, item, a, b, c, d, e)   setSynchronized of MainView, K_SelectView,
-//                                                  DCA, Auto_Mixer, K_FeedBackDialog
+//   Synchronized_sign(type, item, a, b, c, d, e)   a console report: setSynchronized of MainView,
+//                                                  K_SelectView, DCA, Auto_Mixer, K_FeedBackDialog
+//   unitSynchronized(unit, type, item, a, b, c, d, e)  a report wrapped by unit 1 (A) or 2 (B):
+//                                                  that unit's container and overview only
 //   vumeterChange()                  once per accepted meter frame: UpdateVumeter()/setLevelValue()
 //   FxModeChange()                   effect data stored: relayed to the effect pages
 //   IoWrite(frame)                   unqueued write of the transfer-complete notice (link onWrite)
@@ -84,6 +86,7 @@ public:
 
 signals:
     void Synchronized_sign(int type, int item, int a, int b, int c, int d, int e);
+    void unitSynchronized(int unit, int type, int item, int a, int b, int c, int d, int e);
     void vumeterChange();
     void FxModeChange();
     void IoWrite(QByteArray frame);
@@ -123,6 +126,7 @@ signals:
 private:
     // replydispatcher.cpp
     void sync(int type, int item, int a = 0, int b = 0, int c = 0, int d = 0, int e = 0);
+    void unitSync(int unit, int type, int item, int a = 0, int b = 0, int c = 0, int d = 0, int e = 0);
     void sendTransferComplete();
     void routeF2(const QByteArray &p);
     // replyechoes.cpp: parameter echoes 1..62 at top level

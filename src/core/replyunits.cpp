@@ -2,7 +2,9 @@
 // item, the unit's fader block or its dump) and the console-carried dump F2 E2 u.
 // Every such message ends the unit-data request: the reply time-out stops, the
 // transfer-complete notice goes out and the window is released, also when the
-// wrapped message is malformed.
+// wrapped message is malformed. What a unit reports is announced with
+// unitSynchronized for that unit's pages only, never with the console's
+// Synchronized_sign: a unit's item numbers are console item numbers too.
 
 #include "replydispatcher.h"
 #include "replytargets.h"
@@ -121,7 +123,7 @@ void ReplyDispatcher::unitFaderBlock(int unit, const QByteArray &q)
         else if (OutputRecord *o = Store::unitOutput(unit, i))
             (*o)[OW::Fader] = v;
     }
-    sync(1, unitLastOutputItem);
+    unitSync(unit, 1, unitLastOutputItem);
 }
 
 void ReplyDispatcher::unitEcho(int unit, const QByteArray &q)
@@ -138,7 +140,7 @@ void ReplyDispatcher::unitEcho(int unit, const QByteArray &q)
         const int item = u8(q, 1);
         const int v = row->wide ? u16(q, 2) : u8(q, 2);
         applyFieldRow(*row, unit, item, v);
-        sync(code, item, v);
+        unitSync(unit, code, item, v);
         return;
     }
     UnitTables &t = *Store::unit(unit);
@@ -164,7 +166,7 @@ void ReplyDispatcher::unitEcho(int unit, const QByteArray &q)
             w[qw + band] = qv;
             w[fw + band] = hz;
         }
-        sync(9, item, band, gain, qv, u8(q, 5), u8(q, 6));
+        unitSync(unit, 9, item, band, gain, qv, u8(q, 5), u8(q, 6));
         return;
     }
     case 11:
@@ -181,7 +183,7 @@ void ReplyDispatcher::unitEcho(int unit, const QByteArray &q)
                 for (int i = 0; i < count; ++i)
                     (*o)[limWords[i]] = u8(q, 2 + i);
         }
-        sync(code, item, u8(q, 2), u8(q, 3), u8(q, 4), u8(q, 5));
+        unitSync(unit, code, item, u8(q, 2), u8(q, 3), u8(q, 4), u8(q, 5));
         return;
     }
     case 21:
@@ -193,7 +195,7 @@ void ReplyDispatcher::unitEcho(int unit, const QByteArray &q)
         if (!isUnitColumn(item))
             return refuse(q, "monitor item");
         blk.monitor(item) = static_cast<uint8_t>(v);
-        sync(50, item, v);
+        unitSync(unit, 50, item, v);
         return;
     }
     case 56: {
@@ -203,7 +205,7 @@ void ReplyDispatcher::unitEcho(int unit, const QByteArray &q)
         VLOG(QStringLiteral("收派送声像：") + QString::number(item));
         if (isUnitInput16(item))
             blk.pan(item) = static_cast<uint8_t>(v);
-        sync(56, item, v);
+        unitSync(unit, 56, item, v);
         return;
     }
     case 60:
@@ -223,10 +225,13 @@ void ReplyDispatcher::unitEcho(int unit, const QByteArray &q)
         const int target = unitByte == 0 ? 1 : unitByte == 1 ? 2 : 0;
         if (ChannelRecord *c = target ? Store::unitChannel(target, item) : nullptr)
             (*c)[code == 60 ? CW::OutSwitch + k : code == 61 ? CW::FxSend + k : CW::BridgePfl] = v;
+        // A bridge report concerns the unit whose record it wrote: that unit's
+        // send dialog shows it.
+        const int shownBy = target ? target : unit;
         if (code == 62)
-            sync(62, item, v);
+            unitSync(shownBy, 62, item, v);
         else
-            sync(code, item, k, v);
+            unitSync(shownBy, code, item, k, v);
         return;
     }
     default:
@@ -328,7 +333,7 @@ void ReplyDispatcher::unitEcho(int unit, const QByteArray &q)
                 return refuse(q, "row");
             blk.auxLevel(k, item) = b;
         }
-        sync(53, item, k, v);
+        unitSync(unit, 53, item, k, v);
         return;
     case 53:
     case 54:
@@ -346,6 +351,6 @@ void ReplyDispatcher::unitEcho(int unit, const QByteArray &q)
     default:
         return;
     }
-    sync(code, item, k, v);
+    unitSync(unit, code, item, k, v);
     return;
 }
