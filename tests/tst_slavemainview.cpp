@@ -681,10 +681,10 @@ private slots:
     void reports()
     {
         build(Store::K32, 1);
-        // Relayed to the input, effects and output pages even before the first selection.
+        // Relayed to every page even before the first selection.
         view->setSynchronized(ParamId::Mute, 17, 0);
-        QCOMPARE(log, QStringList({"input:report 2 17 0 0 0 0 0", "effects:report 2 17 0 0 0 0 0",
-                                   "output:report 2 17 0 0 0 0 0"}));
+        QCOMPARE(log, QStringList({"input:report 2 17 0 0 0 0 0", "digital:report 2 17 0 0 0 0 0",
+                                   "effects:report 2 17 0 0 0 0 0", "output:report 2 17 0 0 0 0 0"}));
 
         UnitTables &u = own();
         u.fxReturn[0][FxWord::Mute] = 0;
@@ -722,7 +722,6 @@ private slots:
         QCOMPARE(ui->label_Output_Vol->text(), ValueText::levelText(222));
         QVERIFY(frames.isEmpty());
         QVERIFY(view->isReady());
-        QVERIFY(log.filter("digital:").isEmpty());
     }
 
     // ---- Chart routing -------------------------------------------------------------
