@@ -4,7 +4,7 @@
 // it relays, and an output record filled with distinctive values.
 
 #include "alldata.h"
-#include "bridge_a.h"
+#include "bridge.h"
 #include "buildcodes.h"
 #include "chartview.h"
 #include "copyview.h"
