@@ -56,18 +56,24 @@ struct ChartPageHost {
     RecordingUiServices services;
     ScopedUiServices scope{&services};
 
-    ChartPageHost()
+    ChartPageHost() : ChartPageHost([](Chartview *c, QWidget *h) { return new Page(c, h); }) {}
+
+    // `make` builds the page on the chart as a child of the host; the page
+    // relays its echoes through `relaySignal`.
+    template <typename Make>
+    explicit ChartPageHost(Make make, const char *relaySignal = SIGNAL(synchronized(int, int, int)),
+                           const QSize &size = QSize(1200, 560))
         : chart(new Chartview(&host)),
-          page(new Page(chart, &host)),
+          page(make(chart, &host)),
           ui(page->form()),
           frames(page, SIGNAL(CommunicationWrite(QByteArray, QByteArray))),
-          relayed(page, SIGNAL(synchronized(int, int, int)))
+          relayed(page, relaySignal)
     {
         auto *layout = new QVBoxLayout(&host);
         layout->addWidget(chart);
         layout->addWidget(page);
         chart->setMinimumHeight(150);
-        host.resize(1200, 560);
+        host.resize(size);
     }
 
     // Shows the window and makes it active, for focus and layout tests.
