@@ -4,6 +4,7 @@
 //
 //   bench_tooldialogs [benchmark options]
 
+#include "bridge.h"
 #include "bridge_a.h"
 #include "bridge_b.h"
 #include "copyview.h"

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need on Debian 12, only where missing.
+# Installs what the build, the tests, the fuzzers and the run command need on
+# Debian 12, only where missing, and nothing the packages merely recommend
+# (those bring services such as a modem manager that probes serial adapters).
 set -euo pipefail
 PKGS=(build-essential cmake qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools
       libbenchmark-dev xvfb xauth x11-apps netpbm fonts-wqy-microhei clang libclang-rt-14-dev)
@@ -11,5 +13,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   $SUDO apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi

@@ -1,2 +1,2 @@
-// Bridge_B is the unit-B instance of ExpanderSendDialog (bridge_a.cpp).
+// Bridge_B is the unit-B instance of ExpanderSendDialog (expandersenddialog.cpp).
 #include "bridge_b.h"

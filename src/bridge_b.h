@@ -1,7 +1,7 @@
 #pragma once
-// The unit-B send dialog (see bridge_a.h). Its window title is "Bridge".
+// The unit-B send dialog (see expandersenddialog.h). Its window title is "Bridge".
 
-#include "bridge_a.h"
+#include "expandersenddialog.h"
 
 class Bridge_B : public ExpanderSendDialog {
     Q_OBJECT

@@ -1,10 +1,10 @@
 // Bus page machinery: construction, loading a bus, the value display, the
 // curve rebuild, section tabs, re-labelling and the dialogs. Edits and chart
 // operations are in buspage_edits.cpp, console echoes in buspage_echoes.cpp.
-#include "outputview.h"
+#include "buspage.h"
 
 #include "alldata.h"
-#include "bridge_a.h"
+#include "bridge.h"
 #include "buildcodes.h"
 #include "chartview.h"
 #include "dcombobox.h"

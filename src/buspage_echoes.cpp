@@ -2,7 +2,7 @@
 // value; the page passes the echo on to its send dialog and redraws the
 // widgets of that one parameter, with the ready flag clear so nothing it
 // moves is sent back.
-#include "outputview.h"
+#include "buspage.h"
 
 #include "alldata.h"
 #include "buildcodes.h"

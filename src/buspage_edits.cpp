@@ -1,7 +1,7 @@
 // Bus page edits: every control writes the loaded bus's record first, updates
 // its read-out, and sends one message built from the store. Also the chart
 // operations the console page hands to the page.
-#include "outputview.h"
+#include "buspage.h"
 
 #include "alldata.h"
 #include "buildcodes.h"

@@ -2,7 +2,9 @@
 // The MAIN bus page: the bus page for the one MAIN item, 31 EQ bands, pan and
 // separate left and right delays; no setting section, copy or routing.
 
-#include "outputview.h"
+#include "buspage.h"
+
+class Ui_MainOutputView;
 
 class MainOutputView : public BusPage {
     Q_OBJECT

@@ -21,54 +21,7 @@ using InputViewTest::payloadOf;
 using InputViewTest::resetStore;
 using InputViewTest::u;
 
-template <typename Page>
-struct PageFixture {
-    QWidget host;
-    Chartview *chart;
-    Page *page;
-    decltype(page->form()) ui;
-    QSignalSpy frames;
-    QSignalSpy relayed;
-    RecordingUiServices services;
-    ScopedUiServices scope{&services};
-
-    PageFixture()
-        : chart(new Chartview(&host)),
-          page(new Page(chart, &host)),
-          ui(page->form()),
-          frames(page, SIGNAL(CommunicationWrite(QByteArray, QByteArray))),
-          relayed(page, SIGNAL(synchronized(int, int, int)))
-    {
-        auto *layout = new QVBoxLayout(&host);
-        layout->addWidget(chart);
-        layout->addWidget(page);
-        chart->setMinimumHeight(150);
-        host.resize(1200, 560);
-    }
-
-    void load(int item)
-    {
-        selectedItem = item;
-        page->LoadChannel(item);
-        frames.clear();
-    }
-
-    QList<QByteArray> payloads() const
-    {
-        QList<QByteArray> list;
-        for (const QList<QVariant> &args : frames)
-            list << payloadOf(args.at(1).toByteArray());
-        return list;
-    }
-    QByteArray lastPayload() const { return frames.isEmpty() ? QByteArray() : payloads().last(); }
-
-    template <typename T>
-    T *get(const char *name) const
-    {
-        return page->template findChild<T *>(QLatin1String(name));
-    }
-};
-
+using InputViewTest::PageFixture;
 using StereoFixture = PageFixture<StereoView>;
 using DigitalFixture = PageFixture<DigitalView>;
 
@@ -91,6 +44,9 @@ inline QByteArray withRecordFrom(const QByteArray &now, const QByteArray &other,
 #include <QAbstractSlider>
 #include <QDoubleSpinBox>
 
+#include <initializer_list>
+#include <vector>
+
 namespace InputPagesTest {
 
 // One object of a form census: its class, and for sliders and spin boxes
@@ -104,13 +60,7 @@ struct CensusRow {
     const char *text;  // nullptr: not checked
 };
 
-// With VANTREL_SHOT_DIR set, a picture of the widget for looking at.
-inline void saveShot(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("VANTREL_SHOT_DIR");
-    if (!dir.isEmpty())
-        w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-}
+using PageTesting::saveShot;
 
 inline void checkCensus(QWidget *page, const CensusRow &row)
 {
@@ -131,6 +81,116 @@ inline void checkCensus(QWidget *page, const CensusRow &row)
         QVERIFY2(text.isValid(), row.object);
         QCOMPARE(text.toString(), QString::fromUtf8(row.text));
     }
+}
+
+
+// A census table: the shared blocks, then the form's own rows.
+inline std::vector<CensusRow> censusTable(std::initializer_list<std::vector<CensusRow>> blocks)
+{
+    std::vector<CensusRow> all;
+    for (const std::vector<CensusRow> &b : blocks)
+        all.insert(all.end(), b.begin(), b.end());
+    return all;
+}
+
+// The data of a census test: one row an object of `rows`, named by it.
+inline void censusData(const std::vector<CensusRow> &rows)
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(rows.size()); ++i)
+        QTest::newRow(rows[i].object) << i;
+}
+
+// The census row the current data row names, checked on a fresh form.
+template <typename Ui>
+void checkFormCensus(const std::vector<CensusRow> &rows)
+{
+    QFETCH(int, index);
+    QWidget page;
+    Ui ui;
+    ui.setupUi(&page);
+    checkCensus(&page, rows[index]);
+}
+
+// The expand buttons, the EQ switch, the cut filters and the send caption:
+// every input-side form.
+inline const std::vector<CensusRow> &commonRows()
+{
+    static const std::vector<CensusRow> r = {
+        {"toolButton_ExpandA", "QToolButton", 0, 0, 0, "扩展A"},
+        {"toolButton_ExpandB", "QToolButton", 0, 0, 0, "扩展B"},
+        {"pushButton_EQ", "QPushButton", 0, 0, 0, "均衡器"},
+        {"scrollArea", "QScrollArea", 0, 0, 0, nullptr},
+        {"toolButton_eq_sw", "QToolButton", 0, 0, 0, "开"},
+        {"comboBox_L", "DComboBox", 0, 0, 0, nullptr},
+        {"horizontalSlider_LCut", "DSlider", 0, 1000, 0, nullptr},
+        {"horizontalSlider_HCut", "DSlider", 0, 1000, 0, nullptr},
+        {"toolButton_ls5", "QToolButton", 0, 0, 0, "HS"},
+        {"label_T_SEND", "QLabel", 0, 0, 0, "音量派送"},
+    };
+    return r;
+}
+
+// The band fields and the AUX send rows the stereo and effects forms name alike.
+inline const std::vector<CensusRow> &bandAndAuxRows()
+{
+    static const std::vector<CensusRow> r = {
+        {"label_LCut", "QLabel", 0, 0, 0, "100Hz"},
+        {"comboBox_H", "DComboBox", 0, 0, 0, nullptr},
+        {"label_T_GAIN", "QLabel", 0, 0, 0, "增益（dB）："},
+        {"label_T_Q", "QLabel", 0, 0, 0, "Q值："},
+        {"toolButton_pass1", "QToolButton", 0, 0, 0, "P"},
+        {"toolButton_ls1", "QToolButton", 0, 0, 0, "LS"},
+        {"lineEdit_EQ_DB1", "QLineEdit", 0, 0, 0, ""},
+        {"lineEdit_EQ_Freq5", "QLineEdit", 0, 0, 0, ""},
+        {"doubleSpinBox_Q5", "DDoubleSpinBox", 0.3, 15.0, 0.3, nullptr},
+        {"horizontalSlider_DB1", "DSlider", 0, 240, 50, nullptr},
+        {"horizontalSlider_DB5", "DSlider", 0, 240, 50, nullptr},
+        {"toolButton_auxiliary_Fader1", "QToolButton", 0, 0, 0, "推子前"},
+        {"toolButton_auxiliary_FaderC", "QToolButton", 0, 0, 0, "推子前"},
+        {"horizontalSlider_AUXC_VOL_SEND", "DSlider", 0, 250, 0, nullptr},
+    };
+    return r;
+}
+
+// Pan, routing, navigation and the compressor rows of the stereo and digital forms.
+inline const std::vector<CensusRow> &panAndCompressorRows()
+{
+    static const std::vector<CensusRow> r = {
+        {"label_PAN", "QLabel", 0, 0, 0, "L = R"},
+        {"horizontalSlider_Pan", "DSlider", 0, 200, 50, nullptr},
+        {"toolButton_Phase", "QToolButton", 0, 0, 0, "正相"},
+        {"toolButton_to_L", "QToolButton", 0, 0, 0, "L"},
+        {"toolButton_to_R", "QToolButton", 0, 0, 0, "R"},
+        {"frame_2", "QFrame", 0, 0, 0, nullptr},
+        {"frame_3", "QFrame", 0, 0, 0, nullptr},
+        {"pushButton_comp", "QPushButton", 0, 0, 0, "压限器"},
+        {"toolButton_auxiliary_Fader2", "QToolButton", 0, 0, 0, "推子后"},
+        {"toolButton_compType2", "QToolButton", 0, 0, 0, "中等"},
+        {"toolButton_comp_sw", "QToolButton", 0, 0, 0, "开"},
+        {"label_T_GAIN_3", "QLabel", 0, 0, 0, "输出增益："},
+        {"label_Start_time", "QLabel", 0, 0, 0, "100Hz"},
+        {"label_release", "QLabel", 0, 0, 0, "100Hz"},
+        {"label_Limiter", "QLabel", 0, 0, 0, "100Hz"},
+        {"label_ratio", "QLabel", 0, 0, 0, "100Hz"},
+        {"label_Gain_Comp", "QLabel", 0, 0, 0, "100Hz"},
+        {"horizontalSlider_Start_time", "DSlider", 0, 127, 0, nullptr},
+        {"horizontalSlider_Limiter", "DSlider", 0, 56, 0, nullptr},
+        {"horizontalSlider_CompGain", "DSlider", 190, 250, 190, nullptr},
+    };
+    return r;
+}
+
+// Rows the digital and effects forms share.
+inline const std::vector<CensusRow> &sendAndHighCutRows()
+{
+    static const std::vector<CensusRow> r = {
+        {"pushButton_send", "QPushButton", 0, 0, 0, "音量发送"},
+        {"label_HCut", "QLabel", 0, 0, 0, "100Hz"},
+        {"doubleSpinBox_Q1", "DDoubleSpinBox", 0.3, 15.0, 0.3, nullptr},
+        {"label_T_AUXA", "QLabel", 0, 0, 0, "辅助A："},
+    };
+    return r;
 }
 
 }  // namespace InputPagesTest

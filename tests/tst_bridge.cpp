@@ -5,6 +5,7 @@
 
 #include "alldata.h"
 #include "formcensus.h"
+#include "bridge.h"
 #include "bridge_a.h"
 #include "bridge_b.h"
 #include "buildcodes.h"

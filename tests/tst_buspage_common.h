@@ -4,7 +4,7 @@
 // it relays, and an output record filled with distinctive values.
 
 #include "alldata.h"
-#include "bridge_a.h"
+#include "bridge.h"
 #include "buildcodes.h"
 #include "chartview.h"
 #include "copyview.h"
@@ -14,6 +14,7 @@
 #include "inputsheets.h"
 #include "mainoutputview.h"
 #include "outputview.h"
+#include "pagetesting.h"
 #include "storefixture.h"
 #include "stylesheets.h"
 #include "uiservices.h"
@@ -35,32 +36,10 @@
 
 namespace BusPageTest {
 
-inline QString u(const char *text) { return QString::fromUtf8(text); }
-
-// The payload of a console frame (between the length and the sum).
-inline QByteArray payloadOf(const QByteArray &frame)
-{
-    if (frame.size() < Frame::Overhead)
-        return QByteArray();
-    const int length = (uint8_t(frame[Frame::LengthOffset]) << 8) | uint8_t(frame[Frame::LengthOffset + 1]);
-    return frame.mid(Frame::PayloadOffset, length - 1);
-}
-
-inline QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v & 0xFF));
-    return b;
-}
-
-// With VANTREL_SHOT_DIR set, a picture of the widget for looking at.
-inline void saveShot(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("VANTREL_SHOT_DIR");
-    if (!dir.isEmpty())
-        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
+using PageTesting::bytes;
+using PageTesting::payloadOf;
+using PageTesting::saveShot;
+using PageTesting::u;
 
 // Store as the main window leaves it after building its pages.
 inline void resetStore(int model)
@@ -105,61 +84,21 @@ inline QByteArray outputTables()
     return QByteArray(reinterpret_cast<const char *>(outputTable), sizeof outputTable);
 }
 
-// Host window, chart and page, like the console page container holds them.
+// A bus page on the shared chart; a load leaves the recorders empty.
 template <typename Page>
-struct Fixture {
-    QWidget host;
-    Chartview *chart;
-    Page *page;
-    decltype(page->form()) ui;
-    QSignalSpy frames;
-    QSignalSpy relayed;
-    RecordingUiServices services;
-    ScopedUiServices scope{&services};
-
-    Fixture()
-        : chart(new Chartview(&host)),
-          page(new Page(chart, &host)),
-          ui(page->form()),
-          frames(page, SIGNAL(CommunicationWrite(QByteArray, QByteArray))),
-          relayed(page, SIGNAL(synchronized(int, int, int)))
-    {
-        auto *layout = new QVBoxLayout(&host);
-        layout->addWidget(chart);
-        layout->addWidget(page);
-        chart->setMinimumHeight(150);
-        host.resize(1200, 560);
-    }
-
-    // Shows the window and makes it active, for focus and layout tests.
-    bool showActive()
-    {
-        host.show();
-        QApplication::setActiveWindow(&host);
-        return QTest::qWaitForWindowActive(&host);
-    }
-
+struct Fixture : PageTesting::ChartPageHost<Page> {
     void load(int item)
     {
         selectedItem = item;
-        page->LoadChannel(item);
-        frames.clear();
-        relayed.clear();
+        this->page->LoadChannel(item);
+        this->frames.clear();
+        this->relayed.clear();
     }
-
-    QList<QByteArray> payloads() const
-    {
-        QList<QByteArray> list;
-        for (const QList<QVariant> &args : frames)
-            list << payloadOf(args.at(1).toByteArray());
-        return list;
-    }
-    QByteArray lastPayload() const { return frames.isEmpty() ? QByteArray() : payloads().last(); }
 
     // Every frame's check must carry that frame's own sequence byte.
     bool checksMatch() const
     {
-        for (const QList<QVariant> &args : frames) {
+        for (const QList<QVariant> &args : this->frames) {
             const QByteArray check = args.at(0).toByteArray();
             const QByteArray frame = args.at(1).toByteArray();
             if (check.size() != Frame::AckSize || frame.size() < Frame::Overhead)
@@ -170,14 +109,9 @@ struct Fixture {
         return true;
     }
 
-    template <typename T>
-    T *get(const char *name) const
-    {
-        return page->template findChild<T *>(QLatin1String(name));
-    }
     QString text(const char *name) const
     {
-        QObject *o = page->template findChild<QObject *>(QLatin1String(name));
+        QObject *o = this->page->template findChild<QObject *>(QLatin1String(name));
         return o ? o->property("text").toString() : QStringLiteral("<no object>");
     }
 };

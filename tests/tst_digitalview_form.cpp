@@ -21,20 +21,8 @@ class TestDigitalViewForm : public QObject {
 private slots:
     void init() { resetStore(Store::K32); }
 
-    void census_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < int(rows().size()); ++i)
-            QTest::newRow(rows()[i].object) << i;
-    }
-    void census()
-    {
-        QFETCH(int, index);
-        QWidget page;
-        Ui_DigitalView ui;
-        ui.setupUi(&page);
-        checkCensus(&page, rows()[index]);
-    }
+    void census_data() { censusData(rows()); }
+    void census() { checkFormCensus<Ui_DigitalView>(rows()); }
 
     void absentControls()
     {
@@ -87,62 +75,30 @@ private slots:
 private:
     static const std::vector<CensusRow> &rows()
     {
-        static const std::vector<CensusRow> r = {
+        static const std::vector<CensusRow> own = {
             {"label_T_PAN", "QLabel", 0, 0, 0, "声像："},
-            {"label_PAN", "QLabel", 0, 0, 0, "L = R"},
-            {"horizontalSlider_Pan", "DSlider", 0, 200, 50, nullptr},
-            {"toolButton_Phase", "QToolButton", 0, 0, 0, "正相"},
             {"frame_send_2", "QFrame", 0, 0, 0, nullptr},
-            {"toolButton_to_L", "QToolButton", 0, 0, 0, "L"},
-            {"toolButton_to_R", "QToolButton", 0, 0, 0, "R"},
-            {"toolButton_ExpandA", "QToolButton", 0, 0, 0, "扩展A"},
-            {"toolButton_ExpandB", "QToolButton", 0, 0, 0, "扩展B"},
-            {"frame_2", "QFrame", 0, 0, 0, nullptr},
-            {"frame_3", "QFrame", 0, 0, 0, nullptr},
-            {"pushButton_EQ", "QPushButton", 0, 0, 0, "均衡器"},
-            {"pushButton_send", "QPushButton", 0, 0, 0, "音量发送"},
-            {"pushButton_comp", "QPushButton", 0, 0, 0, "压限器"},
-            {"scrollArea", "QScrollArea", 0, 0, 0, nullptr},
             {"label_EQ_T", "QLabel", 0, 0, 0, "均衡器"},
-            {"toolButton_eq_sw", "QToolButton", 0, 0, 0, "开"},
             {"label_HPF_T", "QLabel", 0, 0, 0, "高通："},
             {"label_LPF_T", "QLabel", 0, 0, 0, "低通："},
-            {"label_HCut", "QLabel", 0, 0, 0, "100Hz"},
-            {"comboBox_L", "DComboBox", 0, 0, 0, nullptr},
-            {"horizontalSlider_LCut", "DSlider", 0, 1000, 0, nullptr},
-            {"horizontalSlider_HCut", "DSlider", 0, 1000, 0, nullptr},
             {"label_GAIN_T", "QLabel", 0, 0, 0, "增益（dB）："},
             {"label_FREQ_T", "QLabel", 0, 0, 0, "频率（Hz）："},
             {"label_Q_T", "QLabel", 0, 0, 0, "Q值："},
             {"label_22", "QLabel", 0, 0, 0, "5"},
             {"toolButton_pass5", "QToolButton", 0, 0, 0, "P"},
-            {"toolButton_ls5", "QToolButton", 0, 0, 0, "HS"},
             {"lineEdit_EQ_DB2", "QLineEdit", 0, 0, 0, ""},
-            {"doubleSpinBox_Q1", "DDoubleSpinBox", 0.3, 15.0, 0.3, nullptr},
             {"horizontalSlider_DB4", "DSlider", 0, 240, 50, nullptr},
-            {"label_T_SEND", "QLabel", 0, 0, 0, "音量派送"},
-            {"label_T_AUXA", "QLabel", 0, 0, 0, "辅助A："},
-            {"toolButton_auxiliary_Fader2", "QToolButton", 0, 0, 0, "推子后"},
             {"toolButton_auxiliary_Fader4", "QToolButton", 0, 0, 0, "推子后"},
             {"toolButton_auxiliary_Fader5", "QToolButton", 0, 0, 0, "推子前"},
             {"horizontalSlider_AUXB_VOL_SEND", "DSlider", 0, 250, 0, nullptr},
             {"label_COMP_T", "QLabel", 0, 0, 0, "压限器"},
-            {"toolButton_compType2", "QToolButton", 0, 0, 0, "中等"},
-            {"toolButton_comp_sw", "QToolButton", 0, 0, 0, "开"},
             {"label_Attack_T", "QLabel", 0, 0, 0, "启动时间："},
             {"label_Release_T", "QLabel", 0, 0, 0, "释放时间："},
             {"label_Limit_T", "QLabel", 0, 0, 0, "阀值："},
             {"label_Ratio_T", "QLabel", 0, 0, 0, "比率："},
-            {"label_T_GAIN_3", "QLabel", 0, 0, 0, "输出增益："},
-            {"label_Start_time", "QLabel", 0, 0, 0, "100Hz"},
-            {"label_release", "QLabel", 0, 0, 0, "100Hz"},
-            {"label_Limiter", "QLabel", 0, 0, 0, "100Hz"},
-            {"label_ratio", "QLabel", 0, 0, 0, "100Hz"},
-            {"label_Gain_Comp", "QLabel", 0, 0, 0, "100Hz"},
-            {"horizontalSlider_Start_time", "DSlider", 0, 127, 0, nullptr},
-            {"horizontalSlider_Limiter", "DSlider", 0, 56, 0, nullptr},
-            {"horizontalSlider_CompGain", "DSlider", 190, 250, 190, nullptr},
         };
+        static const std::vector<CensusRow> r =
+            censusTable({commonRows(), panAndCompressorRows(), sendAndHighCutRows(), own});
         return r;
     }
 };

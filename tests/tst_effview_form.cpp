@@ -20,54 +20,30 @@
 
 using namespace EffViewTest;
 using InputPagesTest::CensusRow;
+using InputPagesTest::bandAndAuxRows;
+using InputPagesTest::censusTable;
+using InputPagesTest::commonRows;
+using InputPagesTest::sendAndHighCutRows;
 
 namespace {
 const std::vector<CensusRow> &rows()
 {
-    static const std::vector<CensusRow> table = {
+    static const std::vector<CensusRow> own = {
         {"comboBox_FootSW", "QComboBox", 0, 0, 0, nullptr},
-        {"comboBox_L", "DComboBox", 0, 0, 0, nullptr},
-        {"comboBox_H", "DComboBox", 0, 0, 0, nullptr},
         {"comboBox_Reverb", "DComboBox", 0, 0, 0, nullptr},
         {"comboBox_Mode", "DComboBox", 0, 0, 0, nullptr},
-        {"toolButton_ExpandA", "QToolButton", 0, 0, 0, "扩展A"},
-        {"toolButton_ExpandB", "QToolButton", 0, 0, 0, "扩展B"},
         {"toolButton_Save", "QToolButton", 0, 0, 0, "FxSave"},
-        {"pushButton_EQ", "QPushButton", 0, 0, 0, "均衡器"},
-        {"pushButton_send", "QPushButton", 0, 0, 0, "音量发送"},
         {"pushButton_Fx", "QPushButton", 0, 0, 0, "效果参数"},
-        {"scrollArea", "QScrollArea", 0, 0, 0, nullptr},
         {"scrollAreaWidgetContents", "QWidget", 0, 0, 0, nullptr},
         {"frame_EQ", "QFrame", 0, 0, 0, nullptr},
         {"frame_send", "QFrame", 0, 0, 0, nullptr},
         {"frame_limiter", "QFrame", 0, 0, 0, nullptr},
-        {"toolButton_eq_sw", "QToolButton", 0, 0, 0, "开"},
-        {"label_LCut", "QLabel", 0, 0, 0, "100Hz"},
-        {"label_HCut", "QLabel", 0, 0, 0, "100Hz"},
-        {"horizontalSlider_LCut", "DSlider", 0, 1000, 0, nullptr},
-        {"horizontalSlider_HCut", "DSlider", 0, 1000, 0, nullptr},
-        {"label_T_GAIN", "QLabel", 0, 0, 0, "增益（dB）："},
-        {"label_T_Q", "QLabel", 0, 0, 0, "Q值："},
         {"label_26", "QLabel", 0, 0, 0, "5"},
-        {"toolButton_pass1", "QToolButton", 0, 0, 0, "P"},
-        {"toolButton_ls1", "QToolButton", 0, 0, 0, "LS"},
-        {"toolButton_ls5", "QToolButton", 0, 0, 0, "HS"},
-        {"lineEdit_EQ_DB1", "QLineEdit", 0, 0, 0, ""},
-        {"lineEdit_EQ_Freq5", "QLineEdit", 0, 0, 0, ""},
-        {"doubleSpinBox_Q1", "DDoubleSpinBox", 0.3, 15.0, 0.3, nullptr},
-        {"doubleSpinBox_Q5", "DDoubleSpinBox", 0.3, 15.0, 0.3, nullptr},
-        {"horizontalSlider_DB1", "DSlider", 0, 240, 50, nullptr},
-        {"horizontalSlider_DB5", "DSlider", 0, 240, 50, nullptr},
-        {"label_T_SEND", "QLabel", 0, 0, 0, "音量派送"},
         {"label_T_MAIN", "QLabel", 0, 0, 0, "主通道："},
         {"label_MAIN_VOL_SEND", "QLabel", 0, 0, 0, "100Hz"},
         {"horizontalSlider_MAIN_VOL_SEND", "DSlider", 0, 250, 0, nullptr},
-        {"label_T_AUXA", "QLabel", 0, 0, 0, "辅助A："},
         {"label_AUXC_VOL", "QLabel", 0, 0, 0, "100Hz"},
-        {"toolButton_auxiliary_Fader1", "QToolButton", 0, 0, 0, "推子前"},
-        {"toolButton_auxiliary_FaderC", "QToolButton", 0, 0, 0, "推子前"},
         {"horizontalSlider_AUX9_VOL_SEND", "DSlider", 0, 250, 0, nullptr},
-        {"horizontalSlider_AUXC_VOL_SEND", "DSlider", 0, 250, 0, nullptr},
         {"tabWidget", "QTabWidget", 0, 0, 0, nullptr},
         {"label_FxMode_T", "QLabel", 0, 0, 0, "FxMode"},
         {"label_37", "QLabel", 0, 0, 0, ":"},
@@ -91,6 +67,8 @@ const std::vector<CensusRow> &rows()
         {"horizontalSlider_Mod_Level", "DSlider", 0, 127, 0, nullptr},
         {"horizontalSlider_Distortion_PostGain", "DSlider", 0, 127, 0, nullptr},
     };
+    static const std::vector<CensusRow> table =
+        censusTable({commonRows(), bandAndAuxRows(), sendAndHighCutRows(), own});
     return table;
 }
 }  // namespace
@@ -101,20 +79,8 @@ private slots:
     void initTestCase() { quietSheetWarnings(); }
     void init() { resetStore(Store::K32); }
 
-    void census_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < int(rows().size()); ++i)
-            QTest::newRow(rows()[i].object) << i;
-    }
-    void census()
-    {
-        QFETCH(int, index);
-        QWidget page;
-        Ui_EFF_View ui;
-        ui.setupUi(&page);
-        InputPagesTest::checkCensus(&page, rows()[index]);
-    }
+    void census_data() { InputPagesTest::censusData(rows()); }
+    void census() { InputPagesTest::checkFormCensus<Ui_EFF_View>(rows()); }
 
     // Every parameter of the table has its slider, value label and caption,
     // each once, and the members point at them.

@@ -10,36 +10,20 @@
 #include "copyview.h"
 #include "chartview.h"
 #include "inputview.h"
+#include "pagetesting.h"
 #include "storefixture.h"
 #include "uiservices.h"
 
 #define INPUTVIEW_FORM_HEADER "ui_inputview.h"
 #include INPUTVIEW_FORM_HEADER
 
-#include <QSignalSpy>
-#include <QVBoxLayout>
 #include <QtTest>
 
 namespace InputViewTest {
 
-inline QString u(const char *text) { return QString::fromUtf8(text); }
-
-// The payload of a console frame (between the length and the sum).
-inline QByteArray payloadOf(const QByteArray &frame)
-{
-    if (frame.size() < Frame::Overhead)
-        return QByteArray();
-    const int length = (uint8_t(frame[Frame::LengthOffset]) << 8) | uint8_t(frame[Frame::LengthOffset + 1]);
-    return frame.mid(Frame::PayloadOffset, length - 1);
-}
-
-inline QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v & 0xFF));
-    return b;
-}
+using PageTesting::bytes;
+using PageTesting::payloadOf;
+using PageTesting::u;
 
 // A record nobody would mistake for the defaults.
 inline void fillRecord(int item)
@@ -97,59 +81,18 @@ inline void link(int a, int b)
     (*Store::channel(b))[ChannelWord::LinkPartner] = a;
 }
 
-// Host window, chart and page, like the console page container holds them.
-struct Fixture {
-    QWidget host;
-    Chartview *chart;
-    InputView *page;
-    Ui_InputView *ui;
-    QSignalSpy frames;
-    RecordingUiServices services;
-    ScopedUiServices scope{&services};
-
-    Fixture()
-        : chart(new Chartview(&host)),
-          page(new InputView(chart, &host)),
-          ui(page->form()),
-          frames(page, SIGNAL(CommunicationWrite(QByteArray, QByteArray)))
-    {
-        auto *layout = new QVBoxLayout(&host);
-        layout->addWidget(chart);
-        layout->addWidget(page);
-        chart->setMinimumHeight(150);
-        host.resize(1200, 560);
-    }
-
-    // Shows the window and makes it active, for focus tests.
-    bool showActive()
-    {
-        host.show();
-        QApplication::setActiveWindow(&host);
-        return QTest::qWaitForWindowActive(&host);
-    }
-
+// An input page on the shared chart; a load leaves the recorders empty.
+template <typename Page>
+struct PageFixture : PageTesting::ChartPageHost<Page> {
     void load(int item)
     {
         selectedItem = item;
-        page->LoadChannel(item);
-        frames.clear();
-    }
-
-    QList<QByteArray> payloads() const
-    {
-        QList<QByteArray> list;
-        for (const QList<QVariant> &args : frames)
-            list << payloadOf(args.at(1).toByteArray());
-        return list;
-    }
-    QByteArray lastPayload() const { return frames.isEmpty() ? QByteArray() : payloads().last(); }
-
-    template <typename T>
-    T *get(const char *name) const
-    {
-        return page->findChild<T *>(QLatin1String(name));
+        this->page->LoadChannel(item);
+        this->frames.clear();
     }
 };
+
+using Fixture = PageFixture<InputView>;
 
 // Store as the main window leaves it after building its pages.
 inline void resetStore(int model)

@@ -10,6 +10,7 @@
 #include "dlistview.h"
 #include "dslider.h"
 #include "inputsheets.h"
+#include "inputforms.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -30,81 +31,36 @@ private slots:
     // Every slider the page drives: class, range and start value.
     void sliders_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("minimum");
-        QTest::addColumn<int>("maximum");
-        QTest::addColumn<int>("value");
-        QTest::addColumn<int>("orientation");
-        auto row = [](const char *n, int mn, int mx, int v, Qt::Orientation o = Qt::Horizontal) {
-            QTest::newRow(n) << QString::fromLatin1(n) << mn << mx << v << int(o);
-        };
-        row("horizontalSlider_Gain", 0, 63, 0);
-        row("horizontalSlider_Delay", 0, 100, 0);
-        row("horizontalSlider_Pan", 0, 200, 50);
-        row("horizontalSlider_MFX", 0, 5, 5);
-        row("horizontalSlider_LCut", 0, 1000, 20);
-        row("horizontalSlider_HCut", 0, 1000, 0);
-        for (int b = 1; b <= 5; ++b)
-            row(qPrintable(QStringLiteral("horizontalSlider_DB%1").arg(b)), 0, 240, 50, Qt::Vertical);
-        for (int k = 1; k <= 4; ++k)
-            row(qPrintable(QStringLiteral("horizontalSlider_EFF%1_VOL_SEND").arg(k)), 0, 250, 0);
-        for (const char *s : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C"})
-            row(qPrintable(QStringLiteral("horizontalSlider_AUX%1_VOL_SEND").arg(QLatin1String(s))), 0, 250, 0);
-        row("horizontalSlider_Start_time_Gate", 0, 127, 0);
-        row("horizontalSlider_release_Gate", 0, 127, 0);
-        row("horizontalSlider_Limiter_Gate", 0, 32, 0);
-        row("horizontalSlider_Hold", 0, 127, 0);
-        row("horizontalSlider_Start_time", 0, 127, 0);
-        row("horizontalSlider_release", 0, 127, 0);
-        row("horizontalSlider_Limiter", 0, 56, 0);
-        row("horizontalSlider_ratio", 0, 100, 0);
-        row("horizontalSlider_CompGain", 190, 250, 190);
+        InputForms::sliderColumns();
+        InputForms::sharedSliderRows();
+        InputForms::sliderRow(QStringLiteral("horizontalSlider_MFX"), 0, 5, 5);
+        InputForms::sliderRow(QStringLiteral("horizontalSlider_LCut"), 0, 1000, 20);
+        InputForms::sliderRow(QStringLiteral("horizontalSlider_CompGain"), 190, 250, 190);
     }
     void sliders()
     {
-        QFETCH(QString, name);
-        QFETCH(int, minimum);
-        QFETCH(int, maximum);
-        QFETCH(int, value);
-        QFETCH(int, orientation);
         Fixture f;
-        auto *s = f.page->findChild<DSlider *>(name);
-        QVERIFY2(s, qPrintable(name));
-        QCOMPARE(s->minimum(), minimum);
-        QCOMPARE(s->maximum(), maximum);
-        QCOMPARE(s->value(), value);
-        QCOMPARE(int(s->orientation()), orientation);
-        QCOMPARE(s->focusPolicy(), Qt::WheelFocus);
+        InputForms::checkSlider(f.page);
     }
 
     void attackSlidersStepOnlyByPage()
     {
         Fixture f;
-        for (DSlider *s : {f.ui->horizontalSlider_Start_time_Gate, f.ui->horizontalSlider_Start_time}) {
-            QCOMPARE(s->singleStep(), 0);
-            QCOMPARE(s->pageStep(), 1);
-        }
+        InputForms::checkAttackSteps(f.ui->horizontalSlider_Start_time_Gate, f.ui->horizontalSlider_Start_time);
         QCOMPARE(f.ui->horizontalSlider_MFX->pageStep(), 1);
     }
 
     void bandControls()
     {
         Fixture f;
+        InputForms::checkBandFields(f.page);
+        if (QTest::currentTestFailed())
+            return;
         for (int b = 1; b <= 5; ++b) {
             auto *q = f.get<DDoubleSpinBox>(qPrintable(QStringLiteral("doubleSpinBox_Q%1").arg(b)));
-            QVERIFY(q);
-            QCOMPARE(q->decimals(), 1);
-            QCOMPARE(q->minimum(), 0.3);
-            QCOMPARE(q->maximum(), 15.0);
-            QCOMPARE(q->singleStep(), 0.1);
             QCOMPARE(q->value(), 0.3);
-            QCOMPARE(q->focusPolicy(), Qt::StrongFocus);
             auto *gain = f.get<QLineEdit>(qPrintable(QStringLiteral("lineEdit_EQ_DB%1").arg(b)));
             auto *freq = f.get<QLineEdit>(qPrintable(QStringLiteral("lineEdit_EQ_Freq%1").arg(b)));
-            QVERIFY(gain && freq);
-            QCOMPARE(gain->maxLength(), 5);
-            QCOMPARE(gain->text(), QString());
-            QCOMPARE(freq->text(), QString());
             QVERIFY(gain->validator() && freq->validator());
             auto *frame = f.get<QFrame>(qPrintable(QStringLiteral("frame_EQ%1").arg(b)));
             QVERIFY(frame);
@@ -120,12 +76,8 @@ private slots:
     void comboBoxes()
     {
         Fixture f;
+        InputForms::checkFilterTypes(f.ui->comboBox_L, f.ui->comboBox_H);
         for (DComboBox *combo : {f.ui->comboBox_L, f.ui->comboBox_H}) {
-            QCOMPARE(combo->count(), 7);
-            const char *texts[7] = {"Bypass",     "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB",
-                                    "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"};
-            for (int i = 0; i < 7; ++i)
-                QCOMPARE(combo->itemText(i), QLatin1String(texts[i]));
             QCOMPARE(combo->size(), QSize(110, 20));
             QCOMPARE(combo->focusPolicy(), Qt::StrongFocus);
             QVERIFY(qobject_cast<DListView *>(combo->view()));

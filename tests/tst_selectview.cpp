@@ -5,6 +5,7 @@
 #include "alldata.h"
 #include "buildcodes.h"
 #include "dslider.h"
+#include "overviewtesting.h"
 #include "selectsheets.h"
 #include "storefixture.h"
 #include "uiservices.h"
@@ -26,23 +27,7 @@
 
 namespace {
 
-QString u(const char *text) { return QString::fromUtf8(text); }
-
-QByteArray payloadOf(const QByteArray &frame)
-{
-    if (frame.size() < Frame::Overhead)
-        return QByteArray();
-    const int length = (uint8_t(frame[Frame::LengthOffset]) << 8) | uint8_t(frame[Frame::LengthOffset + 1]);
-    return frame.mid(Frame::PayloadOffset, length - 1);
-}
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v & 0xFF));
-    return b;
-}
+using namespace OverviewTesting;
 
 void link(int a, int b)
 {
@@ -57,39 +42,24 @@ void unlinkAll()
         (*Store::channel(item))[ChannelWord::LinkPartner] = 100;
 }
 
-// The page in a host window, a recorder of what it emits, and services that
-// answer questions without blocking.
-struct Fixture {
-    QWidget host;
-    K_SelectView *page;
-    Ui_K_SelectView *ui;
-    QSignalSpy frames;
+// The console overview on a model with every link cleared, and what it tells
+// the other pages.
+struct Fixture : OverviewHost<K_SelectView> {
     QSignalSpy told;
-    QSignalSpy entered;
-    RecordingUiServices services;
-    ScopedUiServices scope{&services};
 
     explicit Fixture(int model)
-        : page((StoreFixture::reset(model), unlinkAll(), new K_SelectView(&host))),
-          ui(page->form()),
-          frames(page, SIGNAL(CommunicationWrite(QByteArray, QByteArray))),
-          told(page, SIGNAL(Synchronized_sign(int, int, int, int, int, int, int))),
-          entered(page, SIGNAL(enterInterface(int)))
+        : OverviewHost(
+              [model](QWidget *host) {
+                  StoreFixture::reset(model);
+                  unlinkAll();
+                  return new K_SelectView(host);
+              },
+              QSize(1264, 653)),
+          told(page, SIGNAL(Synchronized_sign(int, int, int, int, int, int, int)))
     {
-        auto *layout = new QVBoxLayout(&host);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(page);
-        host.resize(1264, 653);
         page->RefreshAll();
     }
 
-    QList<QByteArray> payloads() const
-    {
-        QList<QByteArray> list;
-        for (const QList<QVariant> &args : frames)
-            list << payloadOf(args.at(1).toByteArray());
-        return list;
-    }
     // The check of each frame acknowledges that frame's own sequence byte.
     bool checksMatch() const
     {
@@ -105,22 +75,7 @@ struct Fixture {
             a << v.toInt();
         return a;
     }
-    template <typename T>
-    T *get(const QString &name) const { return page->findChild<T *>(name); }
-    QString sheet(const QString &name) const { return get<QWidget>(name)->styleSheet(); }
 };
-
-const QString MuteOn = QLatin1String(SelectSheet::MuteOn);
-const QString PflOn = QLatin1String(SelectSheet::PflOn);
-const QString Off = QLatin1String(SelectSheet::SwitchOff);
-
-void addModels()
-{
-    QTest::addColumn<int>("model");
-    QTest::newRow("K32") << int(Store::K32);
-    QTest::newRow("K24") << int(Store::K24);
-    QTest::newRow("K20") << int(Store::K20);
-}
 
 }  // namespace
 

@@ -77,43 +77,22 @@ void fillUnitFx(int unit, int item, int seed)
 }
 
 // A host with the unit's chart and one page; frames and relayed reports recorded.
-struct Fixture {
-    QWidget host;
-    Chartview *chart;
-    SlaveEffViewBase *page;
-    Ui_SlaveEFF_View *ui;
-    QSignalSpy frames;
-    QSignalSpy relayed;
-    RecordingUiServices services;
-    ScopedUiServices scope{&services};
-
+struct Fixture : PageTesting::ChartPageHost<SlaveEffViewBase> {
     explicit Fixture(int unit)
-        : chart(new Chartview(&host)),
-          page(unit == 1 ? static_cast<SlaveEffViewBase *>(new SlaveAEFF_View(chart, &host))
-                         : static_cast<SlaveEffViewBase *>(new SlaveBEFF_View(chart, &host))),
-          ui(page->form()),
-          frames(page, SIGNAL(CommunicationWrite(QByteArray, QByteArray))),
-          relayed(page, SIGNAL(synchronized(int, int, int, int)))
+        : ChartPageHost(
+              [unit](Chartview *chart, QWidget *host) {
+                  return unit == 1 ? static_cast<SlaveEffViewBase *>(new SlaveAEFF_View(chart, host))
+                                   : static_cast<SlaveEffViewBase *>(new SlaveBEFF_View(chart, host));
+              },
+              SIGNAL(synchronized(int, int, int, int)))
     {
         unitMode = unit;
-        auto *layout = new QVBoxLayout(&host);
-        layout->addWidget(chart);
-        layout->addWidget(page);
-        chart->setMinimumHeight(150);
-        host.resize(1200, 560);
     }
     void load(int item)
     {
         selectedItem = item;
         page->LoadItem(item);
         frames.clear();
-    }
-    QList<QByteArray> payloads() const
-    {
-        QList<QByteArray> list;
-        for (const QList<QVariant> &args : frames)
-            list << payloadOf(args.at(1).toByteArray());
-        return list;
     }
     template <typename T>
     T *w(const char *name) const

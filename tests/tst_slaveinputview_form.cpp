@@ -7,6 +7,7 @@
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
 #include "dslider.h"
+#include "inputforms.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -105,59 +106,21 @@ private slots:
 
     void sliders_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("minimum");
-        QTest::addColumn<int>("maximum");
-        QTest::addColumn<int>("value");
-        QTest::addColumn<int>("orientation");
-        auto row = [](const QString &n, int mn, int mx, int v, Qt::Orientation o = Qt::Horizontal) {
-            QTest::newRow(qPrintable(n)) << n << mn << mx << v << int(o);
-        };
-        row("horizontalSlider_Pan", 0, 200, 50);
-        row("horizontalSlider_Gain", 0, 63, 0);
-        row("horizontalSlider_Delay", 0, 100, 0);
-        row("horizontalSlider_LCut", 0, 1000, 0);
-        row("horizontalSlider_HCut", 0, 1000, 0);
-        for (int n = 1; n <= 5; ++n)
-            row(QStringLiteral("horizontalSlider_DB%1").arg(n), 0, 240, 50, Qt::Vertical);
-        for (int n = 1; n <= 4; ++n)
-            row(QStringLiteral("horizontalSlider_EFF%1_VOL_SEND").arg(n), 0, 250, 0);
-        for (const char *s : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C"})
-            row(QStringLiteral("horizontalSlider_AUX%1_VOL_SEND").arg(QLatin1String(s)), 0, 250, 0);
-        row("horizontalSlider_Start_time_Gate", 0, 127, 0);
-        row("horizontalSlider_release_Gate", 0, 127, 0);
-        row("horizontalSlider_Limiter_Gate", 0, 32, 0);
-        row("horizontalSlider_Hold", 0, 127, 0);
-        row("horizontalSlider_Start_time", 0, 127, 0);
-        row("horizontalSlider_release", 0, 127, 0);
-        row("horizontalSlider_Limiter", 0, 56, 0);
-        row("horizontalSlider_ratio", 0, 100, 0);
+        InputForms::sliderColumns();
+        InputForms::sharedSliderRows();
+        InputForms::sliderRow(QStringLiteral("horizontalSlider_LCut"), 0, 1000, 0);
     }
     void sliders()
     {
-        QFETCH(QString, name);
-        QFETCH(int, minimum);
-        QFETCH(int, maximum);
-        QFETCH(int, value);
-        QFETCH(int, orientation);
         Built b;
-        auto *s = b.child<DSlider>(name);
-        QVERIFY2(s, qPrintable(name));
-        QCOMPARE(s->minimum(), minimum);
-        QCOMPARE(s->maximum(), maximum);
-        QCOMPARE(s->value(), value);
-        QCOMPARE(int(s->orientation()), orientation);
-        QCOMPARE(s->focusPolicy(), Qt::WheelFocus);
+        InputForms::checkSlider(b.page.get());
     }
 
     // Arrow keys leave the attack faders alone, page keys move them by one.
     void attackFadersStepOnlyByPage()
     {
         Built b;
-        for (DSlider *s : {b.ui.horizontalSlider_Start_time_Gate, b.ui.horizontalSlider_Start_time}) {
-            QCOMPARE(s->singleStep(), 0);
-            QCOMPARE(s->pageStep(), 1);
-        }
+        InputForms::checkAttackSteps(b.ui.horizontalSlider_Start_time_Gate, b.ui.horizontalSlider_Start_time);
         QCOMPARE(b.ui.horizontalSlider_release->singleStep(), 1);
         QCOMPARE(b.ui.horizontalSlider_release->pageStep(), 10);
     }
@@ -165,20 +128,7 @@ private slots:
     void bandFields()
     {
         Built b;
-        for (int n = 1; n <= 5; ++n) {
-            auto *gain = b.child<QLineEdit>(QStringLiteral("lineEdit_EQ_DB%1").arg(n));
-            auto *freq = b.child<QLineEdit>(QStringLiteral("lineEdit_EQ_Freq%1").arg(n));
-            auto *q = b.child<DDoubleSpinBox>(QStringLiteral("doubleSpinBox_Q%1").arg(n));
-            QVERIFY(gain && freq && q);
-            QCOMPARE(gain->maxLength(), 5);
-            QVERIFY(gain->text().isEmpty());
-            QVERIFY(freq->text().isEmpty());
-            QCOMPARE(q->decimals(), 1);
-            QCOMPARE(q->minimum(), 0.3);
-            QCOMPARE(q->maximum(), 15.0);
-            QCOMPARE(q->singleStep(), 0.1);
-            QCOMPARE(q->focusPolicy(), Qt::StrongFocus);
-        }
+        InputForms::checkBandFields(b.page.get());
         QCOMPARE(b.ui.toolButton_ls1->text(), QString("LS"));
         QCOMPARE(b.ui.toolButton_ls5->text(), QString("HS"));
         QCOMPARE(b.ui.toolButton_pass1->text(), QString("P"));
@@ -188,14 +138,9 @@ private slots:
     void filterTypes()
     {
         Built b;
-        const QStringList types = {"Bypass",     "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB",
-                                   "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"};
-        for (DComboBox *c : {b.ui.comboBox_L, b.ui.comboBox_H}) {
-            QCOMPARE(c->count(), types.size());
-            for (int i = 0; i < types.size(); ++i)
-                QCOMPARE(c->itemText(i), types.at(i));
+        InputForms::checkFilterTypes(b.ui.comboBox_L, b.ui.comboBox_H);
+        for (DComboBox *c : {b.ui.comboBox_L, b.ui.comboBox_H})
             QCOMPARE(c->currentIndex(), 0);
-        }
     }
 
     // Every named slot binds, none fires while the form is built.

@@ -10,7 +10,6 @@
 #include "slaveA_mainview.h"
 #include "slaveB_mainview.h"
 #include "slaveeff_view.h"
-#include "slaveleastpage.h"
 #include "slaveoutputview.h"
 #include "storefixture.h"
 #include "vumeter2.h"
@@ -29,14 +28,10 @@
 
 #include <memory>
 
-// Carries the container's slot names; each records that it ran.
 namespace {
-// The unit and title of a detail page, whether still a placeholder or the real page.
 // The unit and title of a detail page, whichever base it stands on.
 int pageUnit(QWidget *page)
 {
-    if (auto *least = qobject_cast<SlaveLeastPage *>(page))
-        return least->unit();
     if (auto *effects = qobject_cast<SlaveEffViewBase *>(page))
         return effects->unit();
     if (auto *output = qobject_cast<SlaveOutputViewBase *>(page))
@@ -45,8 +40,6 @@ int pageUnit(QWidget *page)
 }
 QString pageTitle(QWidget *page)
 {
-    if (auto *least = qobject_cast<SlaveLeastPage *>(page))
-        return least->title();
     if (auto *effects = qobject_cast<SlaveEffViewBase *>(page))
         return effects->form()->label_title->text();
     if (auto *output = qobject_cast<SlaveOutputViewBase *>(page))
@@ -56,6 +49,7 @@ QString pageTitle(QWidget *page)
 }
 }  // namespace
 
+// Carries the container's slot names; each records that it ran.
 class SlotProbe : public QWidget {
     Q_OBJECT
 public:
@@ -75,7 +69,6 @@ public slots:
     void on_horizontalSlider_Output_valueChanged(int v) { calls << QStringLiteral("outFader %1").arg(v); }
 };
 
-// The unit and title of a detail page: a least page, or the output page.
 class TestSlaveMainViewForm : public QObject {
     Q_OBJECT
 

@@ -21,35 +21,15 @@ using namespace BusPageTest;
 namespace {
 
 // The page of `unit` in a host window like the container's.
-struct PageFixture {
-    QWidget host;
-    Chartview *chart;
-    SlaveOutputViewBase *page;
-    Ui_SlaveOutputView *ui;
-    QSignalSpy frames;
-    QSignalSpy relayed;
-    RecordingUiServices services;
-    ScopedUiServices scope{&services};
-
+struct PageFixture : PageTesting::ChartPageHost<SlaveOutputViewBase> {
     explicit PageFixture(int unit)
-        : chart(new Chartview(&host)),
-          page(unit == 1 ? static_cast<SlaveOutputViewBase *>(new SlaveAOutputView(chart, &host))
-                         : new SlaveBOutputView(chart, &host)),
-          ui(page->form()),
-          frames(page, SIGNAL(CommunicationWrite(QByteArray, QByteArray))),
-          relayed(page, SIGNAL(synchronized(int, int, int)))
+        : ChartPageHost(
+              [unit](Chartview *chart, QWidget *host) {
+                  return unit == 1 ? static_cast<SlaveOutputViewBase *>(new SlaveAOutputView(chart, host))
+                                   : new SlaveBOutputView(chart, host);
+              },
+              SIGNAL(synchronized(int, int, int)), QSize(1200, 600))
     {
-        auto *layout = new QVBoxLayout(&host);
-        layout->addWidget(chart);
-        layout->addWidget(page);
-        chart->setMinimumHeight(150);
-        host.resize(1200, 600);
-    }
-    bool showActive()
-    {
-        host.show();
-        QApplication::setActiveWindow(&host);
-        return QTest::qWaitForWindowActive(&host);
     }
     void show(int item)
     {
@@ -70,11 +50,6 @@ struct PageFixture {
         return list;
     }
     OutputRecord &record(int item) const { return *Store::unitOutput(page->unit(), item); }
-    template <typename T>
-    T *get(const char *name) const
-    {
-        return page->findChild<T *>(QLatin1String(name));
-    }
 };
 
 void resetUnits(int model, int unit)

@@ -6,6 +6,7 @@
 #include "alldata.h"
 #include "buildcodes.h"
 #include "dslider.h"
+#include "overviewtesting.h"
 #include "selectsheets.h"
 #include "slaveA_selectview.h"
 #include "slaveB_selectview.h"
@@ -29,36 +30,12 @@
 
 namespace {
 
-QString u(const char *text) { return QString::fromUtf8(text); }
-
-QByteArray payloadOf(const QByteArray &frame)
-{
-    if (frame.size() < Frame::Overhead)
-        return QByteArray();
-    const int length = (uint8_t(frame[Frame::LengthOffset]) << 8) | uint8_t(frame[Frame::LengthOffset + 1]);
-    return frame.mid(Frame::PayloadOffset, length - 1);
-}
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v & 0xFF));
-    return b;
-}
+using namespace OverviewTesting;
 
 // A unit's overview in a host window, addressed as the main window does
 // when the unit is chosen, with a recorder of what it emits and services
 // that answer questions without blocking.
-struct Fixture {
-    QWidget host;
-    SlaveSelectViewBase *page;
-    Ui_Slaveselectview *ui;
-    QSignalSpy frames;
-    QSignalSpy entered;
-    RecordingUiServices services;
-    ScopedUiServices scope{&services};
-
+struct Fixture : OverviewHost<SlaveSelectViewBase> {
     static SlaveSelectViewBase *make(int model, int unit, QWidget *host)
     {
         StoreFixture::reset(model);
@@ -69,37 +46,17 @@ struct Fixture {
     }
 
     Fixture(int model, int unit = 1, bool refresh = true)
-        : page(make(model, unit, &host)),
-          ui(page->form()),
-          frames(page, SIGNAL(CommunicationWrite(QByteArray, QByteArray))),
-          entered(page, SIGNAL(enterInterface(int)))
+        : OverviewHost([model, unit](QWidget *host) { return make(model, unit, host); }, QSize(1321, 653))
     {
-        auto *layout = new QVBoxLayout(&host);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(page);
-        host.resize(1321, 653);
         if (refresh)
             page->RefreshAll();
     }
 
-    QList<QByteArray> payloads() const
-    {
-        QList<QByteArray> list;
-        for (const QList<QVariant> &args : frames)
-            list << payloadOf(args.at(1).toByteArray());
-        return list;
-    }
     QByteArray last() const { return frames.isEmpty() ? QByteArray() : payloadOf(frames.last().at(1).toByteArray()); }
-    template <typename T>
-    T *get(const QString &name) const { return page->findChild<T *>(name); }
-    QString sheet(const QString &name) const { return get<QWidget>(name)->styleSheet(); }
     void click(const QString &name) const { get<QToolButton>(name)->click(); }
 };
 
-const QString MuteOn = QLatin1String(SelectSheet::MuteOn);
-const QString PflOn = QLatin1String(SelectSheet::PflOn);
 const QString PhantomOn = QLatin1String(SelectSheet::PhantomOn);
-const QString Off = QLatin1String(SelectSheet::SwitchOff);
 const QString SendOn = QLatin1String(SelectSheet::SendOn);
 const QString SendOff = QLatin1String(SelectSheet::SendOff);
 const QString Marked = QLatin1String(SelectSheet::SelectorMarked);
@@ -130,14 +87,6 @@ QList<Strip> strips()
                       "horizontalSlider_" + sub, unitOutputItem[k - 1]};
     }
     return list;
-}
-
-void addModels()
-{
-    QTest::addColumn<int>("model");
-    QTest::newRow("K32") << int(Store::K32);
-    QTest::newRow("K24") << int(Store::K24);
-    QTest::newRow("K20") << int(Store::K20);
 }
 
 }  // namespace

@@ -20,20 +20,8 @@ class TestStereoViewForm : public QObject {
 private slots:
     void init() { resetStore(Store::K32); }
 
-    void census_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < int(rows().size()); ++i)
-            QTest::newRow(rows()[i].object) << i;
-    }
-    void census()
-    {
-        QFETCH(int, index);
-        QWidget page;
-        Ui_StereoView ui;
-        ui.setupUi(&page);
-        checkCensus(&page, rows()[index]);
-    }
+    void census_data() { censusData(rows()); }
+    void census() { checkFormCensus<Ui_StereoView>(rows()); }
 
     // Objects of the mono form that this form does not have, and the mono
     // names of the objects it calls otherwise.
@@ -95,59 +83,26 @@ private slots:
 private:
     static const std::vector<CensusRow> &rows()
     {
-        static const std::vector<CensusRow> r = {
+        static const std::vector<CensusRow> own = {
             {"toolButton_48V", "QToolButton", 0, 0, 0, "48V"},
-            {"toolButton_Phase", "QToolButton", 0, 0, 0, "正相"},
-            {"toolButton_to_L", "QToolButton", 0, 0, 0, "L"},
-            {"toolButton_to_R", "QToolButton", 0, 0, 0, "R"},
-            {"toolButton_ExpandA", "QToolButton", 0, 0, 0, "扩展A"},
-            {"toolButton_ExpandB", "QToolButton", 0, 0, 0, "扩展B"},
-            {"frame_3", "QFrame", 0, 0, 0, nullptr},
             {"frame_4", "QFrame", 0, 0, 0, nullptr},
-            {"frame_2", "QFrame", 0, 0, 0, nullptr},
             {"pushButton_setting", "QPushButton", 0, 0, 0, "通道设定"},
-            {"pushButton_EQ", "QPushButton", 0, 0, 0, "均衡器"},
             {"pushButton_send", "QPushButton", 0, 0, 0, "信号发送"},
             {"pushButton_gate", "QPushButton", 0, 0, 0, "噪声门"},
-            {"pushButton_comp", "QPushButton", 0, 0, 0, "压限器"},
-            {"scrollArea", "QScrollArea", 0, 0, 0, nullptr},
             {"label_CH", "QLabel", 0, 0, 0, "通道设定"},
             {"label_T_GAIN_2", "QLabel", 0, 0, 0, "增益："},
             {"label_Gain", "QLabel", 0, 0, 0, "100dB"},
             {"horizontalSlider_Gain", "DSlider", 0, 63, 0, nullptr},
-            {"label_PAN", "QLabel", 0, 0, 0, "L = R"},
-            {"horizontalSlider_Pan", "DSlider", 0, 200, 50, nullptr},
             {"label_T_EQ", "QLabel", 0, 0, 0, "均衡器"},
-            {"toolButton_eq_sw", "QToolButton", 0, 0, 0, "开"},
             {"label_T_HPF", "QLabel", 0, 0, 0, "高通："},
             {"label_T_LPF", "QLabel", 0, 0, 0, "低通："},
-            {"label_LCut", "QLabel", 0, 0, 0, "100Hz"},
-            {"comboBox_L", "DComboBox", 0, 0, 0, nullptr},
-            {"comboBox_H", "DComboBox", 0, 0, 0, nullptr},
-            {"horizontalSlider_LCut", "DSlider", 0, 1000, 0, nullptr},
-            {"horizontalSlider_HCut", "DSlider", 0, 1000, 0, nullptr},
-            {"label_T_GAIN", "QLabel", 0, 0, 0, "增益（dB）："},
             {"label_T_FREQ", "QLabel", 0, 0, 0, "频率（Hz）："},
-            {"label_T_Q", "QLabel", 0, 0, 0, "Q值："},
             {"label_31", "QLabel", 0, 0, 0, "5"},
-            {"toolButton_pass1", "QToolButton", 0, 0, 0, "P"},
-            {"toolButton_ls1", "QToolButton", 0, 0, 0, "LS"},
-            {"toolButton_ls5", "QToolButton", 0, 0, 0, "HS"},
-            {"lineEdit_EQ_DB1", "QLineEdit", 0, 0, 0, ""},
-            {"lineEdit_EQ_Freq5", "QLineEdit", 0, 0, 0, ""},
-            {"doubleSpinBox_Q5", "DDoubleSpinBox", 0.3, 15.0, 0.3, nullptr},
-            {"horizontalSlider_DB1", "DSlider", 0, 240, 50, nullptr},
-            {"horizontalSlider_DB5", "DSlider", 0, 240, 50, nullptr},
-            {"label_T_SEND", "QLabel", 0, 0, 0, "音量派送"},
             {"label_T_AUX1", "QLabel", 0, 0, 0, "辅助1："},
             {"label_T_AUXC", "QLabel", 0, 0, 0, "辅助C："},
             {"label_AUX9_VOL", "QLabel", 0, 0, 0, "100Hz"},
-            {"toolButton_auxiliary_Fader1", "QToolButton", 0, 0, 0, "推子前"},
-            {"toolButton_auxiliary_Fader2", "QToolButton", 0, 0, 0, "推子后"},
             {"toolButton_auxiliary_Fader4", "QToolButton", 0, 0, 0, "推子前"},
-            {"toolButton_auxiliary_FaderC", "QToolButton", 0, 0, 0, "推子前"},
             {"horizontalSlider_AUX1_VOL_SEND", "DSlider", 0, 250, 0, nullptr},
-            {"horizontalSlider_AUXC_VOL_SEND", "DSlider", 0, 250, 0, nullptr},
             {"label_T_GATE", "QLabel", 0, 0, 0, "噪声门"},
             {"toolButton_gate_sw", "QToolButton", 0, 0, 0, "开"},
             {"label_T_ATTACK_2", "QLabel", 0, 0, 0, "启动时间："},
@@ -161,25 +116,16 @@ private:
             {"label_Start_time_Gate", "QLabel", 0, 0, 0, "100Hz"},
             {"label_T_COMP", "QLabel", 0, 0, 0, "压限器"},
             {"toolButton_compType1", "QToolButton", 0, 0, 0, "硬压"},
-            {"toolButton_compType2", "QToolButton", 0, 0, 0, "中等"},
             {"toolButton_compType3", "QToolButton", 0, 0, 0, "软压"},
-            {"toolButton_comp_sw", "QToolButton", 0, 0, 0, "开"},
             {"label_T_ATTACK", "QLabel", 0, 0, 0, "启动时间："},
             {"label_T_RELEASE", "QLabel", 0, 0, 0, "释放时间："},
             {"label_T_LIMIT", "QLabel", 0, 0, 0, "阀值："},
             {"label_T_RATIO", "QLabel", 0, 0, 0, "比率："},
-            {"label_T_GAIN_3", "QLabel", 0, 0, 0, "输出增益："},
-            {"label_Start_time", "QLabel", 0, 0, 0, "100Hz"},
-            {"label_release", "QLabel", 0, 0, 0, "100Hz"},
-            {"label_Limiter", "QLabel", 0, 0, 0, "100Hz"},
-            {"label_ratio", "QLabel", 0, 0, 0, "100Hz"},
-            {"label_Gain_Comp", "QLabel", 0, 0, 0, "100Hz"},
-            {"horizontalSlider_Start_time", "DSlider", 0, 127, 0, nullptr},
             {"horizontalSlider_release", "DSlider", 0, 127, 0, nullptr},
-            {"horizontalSlider_Limiter", "DSlider", 0, 56, 0, nullptr},
             {"horizontalSlider_ratio", "DSlider", 0, 100, 0, nullptr},
-            {"horizontalSlider_CompGain", "DSlider", 190, 250, 190, nullptr},
         };
+        static const std::vector<CensusRow> r =
+            censusTable({commonRows(), bandAndAuxRows(), panAndCompressorRows(), own});
         return r;
     }
 };

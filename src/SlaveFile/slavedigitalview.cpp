@@ -59,6 +59,7 @@ InputPageBase::Profile buildProfile(int unit)
     p.startsOnDigitalItem = false;
     auto &n = p.names;
     n.toLeft = n.toRight = n.expandA = n.expandB = nullptr;
+    p.bridgeDialogs = false;  // no Expand button opens them
     n.gateSwitch = nullptr;
     for (InputPageBase::Edit e :
          {InputPageBase::EditGain, InputPageBase::EditDelay, InputPageBase::EditPan, InputPageBase::EditFreqShift,

@@ -8,7 +8,7 @@
 // send dialog; copy, PFL and expand buttons are built and wired but hidden.
 // SlaveAOutputView and SlaveBOutputView fix the unit.
 
-#include "outputview.h"
+#include "buspage.h"
 
 #include <QVector>
 

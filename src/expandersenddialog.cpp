@@ -1,4 +1,4 @@
-#include "bridge_a.h"
+#include "expandersenddialog.h"
 
 #include "alldata.h"
 #include "buildcodes.h"
