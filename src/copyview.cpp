@@ -19,9 +19,9 @@ constexpr int CopyChannel = 246;
 
 constexpr char TargetOff[] =
     "QPushButton{    border: 1px solid rgb(40,40,40);    border-radius: 3px;    color: rgb(150,150,150);    "
-    "background-color: rgb(83, 26, 26,0);}QPushButton:hover{    border: 1px solid "
+    "background-color: rgba(83, 26, 26,0);}QPushButton:hover{    border: 1px solid "
     "rgb(150,150,150);}QPushButton:pressed{    border: 1px solid rgb(150,150,150);}QPushButton:!enabled{    "
-    "border: 1px solid rgb(40,40,40);    border-radius: 3px;    color: rgb(80,80,80);    background-color: rgb(83, "
+    "border: 1px solid rgb(40,40,40);    border-radius: 3px;    color: rgb(80,80,80);    background-color: rgba(83, "
     "26, 26,0);}";
 constexpr char TargetOn[] =
     "QPushButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
