@@ -3,6 +3,7 @@
 #include "alldata.h"
 #include "buildcodes.h"
 #include "debuglog.h"
+#include "inputstrips.h"
 
 #define COPYVIEW_FORM_HEADER "ui_copyview.h"
 #include COPYVIEW_FORM_HEADER
@@ -70,8 +71,10 @@ Copyview::Copyview(QWidget *parent) : QDialog(parent), ui(new Ui_Copyview)
     const bool k24 = modelIndex == Store::K24;
     for (QPushButton *b : {ui->AuxFBtn, ui->AuxGBtn, ui->AuxHBtn})
         b->setVisible(!k24);
-    for (int k = 0; k < Store::auxCount() && k < Ui_Copyview::AuxButtons; ++k)
+    for (int k = 0; k < Store::auxCount() && k < Ui_Copyview::AuxButtons; ++k) {
         ui->auxButton(k)->setText(auxBusName(k));
+        InputStrips::fitButtonTextInOwnFont(ui->auxButton(k));  // "AUX13/14" is wider than its button
+    }
 
     inputMapper = new QSignalMapper(this);
     auxMapper = new QSignalMapper(this);
