@@ -1,16 +1,20 @@
 // Time from the model choice to the main window shown, per model: the model
 // button's slot (store numbering, window construction with every page, strip
 // and dialog, translator, showMaximized) and the events until the window has
-// been laid out and painted once. Offscreen, in a temporary working folder
+// been laid out and painted once; then that first show alone, of a window
+// already built. Offscreen, in a temporary working folder
 // whose settings point at 127.0.0.1; nothing connects.
 //
-//   bench_mainwindow [--shot=DIR] [benchmark options]
+//   bench_mainwindow [--shot=DIR] [--census] [benchmark options]
 //
 // --shot writes DIR/mainwindow_k32.png (k24, k20) of each model's window first.
+// --census prints, per model, how many widgets the window holds, how many carry
+// a style sheet of their own and how many distinct sheet texts those are.
 
 #include "communicationexecute.h"
 #include "debuglog.h"
 #include "loginwindow.h"
+#include "mainwindow.h"
 #include "memorydevice.h"
 #include "store.h"
 
@@ -18,8 +22,10 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QSet>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -73,6 +79,29 @@ void BM_ModelChoiceToMainWindow(benchmark::State &state)
 }
 BENCHMARK(BM_ModelChoiceToMainWindow)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The largest part of the above: the first show of a built window, where every
+// widget is polished against its style sheets, laid out and painted once.
+void BM_FirstShowOfBuiltWindow(benchmark::State &state)
+{
+    const int model = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Store::setModel(model);
+        auto *window = new MainWindow;
+        state.ResumeTiming();
+        window->showMaximized();
+        QCoreApplication::processEvents();
+        window->repaint();
+        state.PauseTiming();
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetLabel(model == 0 ? "K32" : model == 1 ? "K24" : "K20");
+}
+BENCHMARK(BM_FirstShowOfBuiltWindow)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void writeShots(const QString &dir)
 {
     QDir().mkpath(dir);
@@ -80,6 +109,27 @@ void writeShots(const QString &dir)
     for (int model = 0; model < 3; ++model) {
         if (QWidget *window = chooseModel(login, model))
             window->grab().save(QDir(dir).filePath(QLatin1String(kShotNames[model])));
+        dropWindow(login);
+    }
+}
+void printCensus()
+{
+    Loginwindow &login = *loginWindow();
+    for (int model = 0; model < 3; ++model) {
+        if (QWidget *window = chooseModel(login, model)) {
+            const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+            QSet<QString> sheets;
+            int sheeted = 0;
+            for (const QWidget *w : widgets) {
+                if (w->styleSheet().isEmpty())
+                    continue;
+                ++sheeted;
+                sheets.insert(w->styleSheet());
+            }
+            std::printf("census %s: %d widgets, %d with a sheet of their own, %d distinct sheets\n",
+                        model == 0 ? "K32" : model == 1 ? "K24" : "K20", int(widgets.size()), sheeted,
+                        int(sheets.size()));
+        }
         dropWindow(login);
     }
 }
@@ -91,9 +141,12 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::vector<char *> args;
     const char *shot = nullptr;
+    bool census = false;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--shot=", 7) == 0)
             shot = argv[i] + 7;
+        else if (std::strcmp(argv[i], "--census") == 0)
+            census = true;
         else
             args.push_back(argv[i]);
     }
@@ -114,6 +167,8 @@ int main(int argc, char **argv)
 
     if (shot)
         writeShots(shotDir);
+    if (census)
+        printCensus();
     benchmark::Initialize(&n, args.data());
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -3,6 +3,7 @@
 #include "alldata.h"
 #include "buildcodes.h"
 #include "debuglog.h"
+#include "inputstrips.h"
 
 #define COPYVIEW_FORM_HEADER "ui_copyview.h"
 #include COPYVIEW_FORM_HEADER
@@ -19,9 +20,9 @@ constexpr int CopyChannel = 246;
 
 constexpr char TargetOff[] =
     "QPushButton{    border: 1px solid rgb(40,40,40);    border-radius: 3px;    color: rgb(150,150,150);    "
-    "background-color: rgb(83, 26, 26,0);}QPushButton:hover{    border: 1px solid "
+    "background-color: rgba(83, 26, 26,0);}QPushButton:hover{    border: 1px solid "
     "rgb(150,150,150);}QPushButton:pressed{    border: 1px solid rgb(150,150,150);}QPushButton:!enabled{    "
-    "border: 1px solid rgb(40,40,40);    border-radius: 3px;    color: rgb(80,80,80);    background-color: rgb(83, "
+    "border: 1px solid rgb(40,40,40);    border-radius: 3px;    color: rgb(80,80,80);    background-color: rgba(83, "
     "26, 26,0);}";
 constexpr char TargetOn[] =
     "QPushButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
@@ -70,8 +71,10 @@ Copyview::Copyview(QWidget *parent) : QDialog(parent), ui(new Ui_Copyview)
     const bool k24 = modelIndex == Store::K24;
     for (QPushButton *b : {ui->AuxFBtn, ui->AuxGBtn, ui->AuxHBtn})
         b->setVisible(!k24);
-    for (int k = 0; k < Store::auxCount() && k < Ui_Copyview::AuxButtons; ++k)
+    for (int k = 0; k < Store::auxCount() && k < Ui_Copyview::AuxButtons; ++k) {
         ui->auxButton(k)->setText(auxBusName(k));
+        InputStrips::fitButtonTextInOwnFont(ui->auxButton(k));  // "AUX13/14" is wider than its button
+    }
 
     inputMapper = new QSignalMapper(this);
     auxMapper = new QSignalMapper(this);

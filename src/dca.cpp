@@ -10,6 +10,7 @@
 #include "dslider.h"
 #include "inputstrips.h"
 #include "stylesheets.h"
+#include "dialogfit.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -366,6 +367,9 @@ void DCA::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         refreshView();
         m_shown = true;
+        // The model's rows are shown now; in the screen's font they may need
+        // more height than the form's fixed size.
+        DialogFit::growToContent(this, ui->frame, ui->layoutWidget);
     }
     QDialog::showEvent(event);
 }

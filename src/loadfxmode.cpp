@@ -32,7 +32,7 @@ const char *const factoryTexts[Ui_LoadFxMode::FactoryCount] = {
 
 constexpr char HighlightSheet[] =
     "QPushButton{   border: 1px solid rgb(40,40,40);   border-radius: 3px;   color: rgb(255,127,39);   "
-    "background-color: rgb(83, 26, 26,0);}QPushButton:hover{   color: rgb(255,255,255);}QPushButton:pressed{   "
+    "background-color: rgba(83, 26, 26,0);}QPushButton:hover{   color: rgb(255,255,255);}QPushButton:pressed{   "
     "border: 1px solid rgb(180,180,180);}";
 
 constexpr char FileFilter[] = QT_TRANSLATE_NOOP("LoadFxMode", "Text Files(*.fx)");

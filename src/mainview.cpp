@@ -16,6 +16,7 @@
 #include "store.h"
 #include "dslider.h"
 #include "vumeter2.h"
+#include "pagestack.h"
 // A C++ form, not uic output: included through a macro so that AUTOUIC does
 // not go looking for a designer file.
 #define MAINVIEW_FORM_HEADER "ui_mainview.h"
@@ -100,8 +101,8 @@ void MainView::buildPages()
         }
     }
     for (const auto &hooks : m_pages)
-        pageStack->addWidget(hooks->widget());
-    pageStack->setCurrentWidget(m_pages[MonoPage]->widget());
+        PageStack::add(pageStack, hooks->widget());
+    PageStack::setCurrent(pageStack, m_pages[MonoPage]->widget());
 }
 
 Chartview *MainView::chart() const { return ui->widget_EQ_View; }

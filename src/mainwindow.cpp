@@ -22,6 +22,7 @@
 #include "slaveB_selectview.h"
 #include "store.h"
 #include "titelalllevel.h"
+#include "pagestack.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -38,7 +39,7 @@
 #include <QToolButton>
 
 namespace {
-const char kBusyLabelStyle[] = "QLabel{background-color: rgb(0,0,0,200);color:rgb(255,255,255)}";
+const char kBusyLabelStyle[] = "QLabel{background-color: rgba(0,0,0,200);color:rgb(255,255,255)}";
 const char kPlayerLabelStyle[] = "QLabel{color:rgb(255,255,255);border:0px;border-right:1px solid rgb(100,100,100);} ";
 const char kTimeLabelStyle[] = "color:rgb(255,255,255)";
 const char kUnitFontFamily[] = "Microsoft YaHe";
@@ -122,15 +123,15 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     pageStack->setObjectName(QStringLiteral("pageStack"));
     pageStack->setContentsMargins(0, 0, 0, 0);
     mainView = new MainView(ui->widget_mainView);
-    pageStack->addWidget(mainView);
+    PageStack::add(pageStack, mainView);
 
     stripStack = new QStackedLayout(ui->widget_titelLevel);
     stripStack->setObjectName(QStringLiteral("stripStack"));
     stripStack->setContentsMargins(0, 0, 0, 0);
 
     createViews();
-    stripStack->addWidget(titleStrip);
-    stripStack->setCurrentWidget(titleStrip);
+    PageStack::add(stripStack, titleStrip);
+    PageStack::setCurrent(stripStack, titleStrip);
     connect(titleStrip, SIGNAL(enterMain()), this, SLOT(enterSelectWindow()));
     connect(titleStrip, SIGNAL(enterInterface(int)), this, SLOT(enterInterface(int)));
     connect(this, SIGNAL(vumeterChange()), titleStrip, SLOT(setLevelValue()));
@@ -270,8 +271,8 @@ void MainWindow::createViews()
     AllData::loadConsoleDefaults();
 
     selectView = new K_SelectView(ui->widget_mainView);
-    pageStack->addWidget(selectView);
-    pageStack->setCurrentWidget(selectView);
+    PageStack::add(pageStack, selectView);
+    PageStack::setCurrent(pageStack, selectView);
     selectView->RefreshAll();
 
     switch (modelIndex) {
@@ -308,12 +309,11 @@ void MainWindow::createUnitPages()
     unitAStrip = new SlaveTitelalllevelA(ui->widget_titelLevel);
     unitBStrip = new SlaveTitelalllevelB(ui->widget_titelLevel);
 
-    pageStack->addWidget(unitASelectView);
-    pageStack->addWidget(unitAMainView);
-    pageStack->addWidget(unitBSelectView);
-    pageStack->addWidget(unitBMainView);
-    stripStack->addWidget(unitAStrip);
-    stripStack->addWidget(unitBStrip);
+    for (QWidget *page : {static_cast<QWidget *>(unitASelectView), static_cast<QWidget *>(unitAMainView),
+                          static_cast<QWidget *>(unitBSelectView), static_cast<QWidget *>(unitBMainView)})
+        PageStack::add(pageStack, page);
+    PageStack::add(stripStack, unitAStrip);
+    PageStack::add(stripStack, unitBStrip);
 }
 
 // Everything between the pages, the dialogs, the window and the link. The link

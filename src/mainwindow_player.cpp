@@ -23,7 +23,7 @@ const PlayerKey kPlayerKeys[] = {
 QString playerStyle(const char *picture, const char *hover, bool wide)
 {
     const QString base = QStringLiteral(":/new/prefix1/image/");
-    return QStringLiteral("QToolButton{height:20px;width:%1px;border:0px;background-color: rgb(0, 160, 230,0);"
+    return QStringLiteral("QToolButton{height:20px;width:%1px;border:0px;background-color: rgba(0, 160, 230,0);"
                           "border-image: url(%2%3);}QToolButton:hover{border-image: url(%2%4);}"
                           "QToolButton:pressed{border-image: url(%2%3);}")
         .arg(wide ? 26 : 20)

@@ -144,7 +144,12 @@ private slots:
         QCOMPARE(buttons.size(), 45);
         for (QPushButton *b : buttons) {
             QCOMPARE(b->font().family(), QString::fromUtf8("微软雅黑"));
-            QCOMPARE(b->font().pointSize(), 12);
+            QFont twelve = b->font();
+            twelve.setPointSize(12);
+            if (QFontMetrics(twelve).horizontalAdvance(b->text()) <= b->maximumWidth() - 6)
+                QCOMPARE(b->font().pointSize(), 12);
+            else  // a caption wider than its button is set smaller
+                QVERIFY2(b->font().pointSizeF() < 12, qPrintable(b->text()));
             QVERIFY(!b->autoDefault());
             const bool sheet = b == ui->Ch1_Btn || b == ui->PushButton_OK;
             QVERIFY2(b->styleSheet().isEmpty() != sheet, qPrintable(b->objectName()));
@@ -204,9 +209,15 @@ private slots:
         for (int n = 0; n < 32; ++n)
             QCOMPARE(f.ui->channelButton(n)->isVisibleTo(f.ui->page_Input), n < channels);
         QStringList labels;
-        for (int k = 0; k < 12; ++k)
-            if (f.ui->auxButton(k)->isVisibleTo(f.ui->page_Output))
-                labels << f.ui->auxButton(k)->text();
+        for (int k = 0; k < 12; ++k) {
+            QPushButton *b = f.ui->auxButton(k);
+            if (!b->isVisibleTo(f.ui->page_Output))
+                continue;
+            labels << b->text();
+            // The caption reads whole inside the button's border.
+            QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->text()) <= b->maximumWidth() - 6,
+                     qPrintable(b->text()));
+        }
         QCOMPARE(labels, auxLabels);
 
         // An input source: its own button disabled and dim, the others off.

@@ -588,7 +588,8 @@ private slots:
         QVERIFY(!f.isEmpty());
         QVERIFY(!lines.isEmpty());  // the push-all body writes lines of its own first
         const QString line = lines.last();
-        QVERIFY2(line.startsWith(QLatin1Char('[')), qPrintable(line));  // source and line prefix
+        // source and line prefix, the source named by its path in the repository
+        QVERIFY2(line.startsWith(QLatin1String("[src/share/")), qPrintable(line));
         expected.replace(QLatin1String("%1"), QString::fromLatin1(f.frame.toHex()));
         expected.replace(QLatin1String("%2"), QString::fromLatin1(DumpCodec::fxModeData().toHex()));
         QVERIFY2(line.endsWith(expected), qPrintable(line + QLatin1String(" / ") + expected));

@@ -270,6 +270,45 @@ private slots:
         QCOMPARE(f.dialog.windowTitle(), u("DCA编组"));
     }
 
+    // Shown, every item button reads whole inside the frame and takes a click at
+    // its centre, in the screen's font and in both languages.
+    void rowsReadWhole_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("english");
+        for (int model : {int(Store::K32), int(Store::K24), int(Store::K20)})
+            for (bool english : {false, true})
+                QTest::addRow("%s %s", model == Store::K32 ? "K32" : model == Store::K24 ? "K24" : "K20",
+                              english ? "en" : "zh")
+                    << model << english;
+    }
+    void rowsReadWhole()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, english);
+        QTranslator catalogue;
+        if (english) {
+            QVERIFY(catalogue.load(QStringLiteral(":/translations/en.qm")));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        StoreFixture::reset(model);
+        Fixture f;
+        f.open(dcaItem[0]);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
+        const QRect inside = f.ui->frame->rect().adjusted(2, 2, -2, -2);  // within the frame's border
+        int shown = 0;
+        for (QToolButton *b : f.dialog.findChildren<QToolButton *>()) {
+            if (!b->isVisibleTo(&f.dialog) || !f.ui->layoutWidget->isAncestorOf(b))  // the tabs top the frame
+                continue;
+            ++shown;
+            const QRect r(b->mapTo(f.ui->frame, QPoint(0, 0)), b->size());
+            QVERIFY2(inside.contains(r), qPrintable(b->objectName()));
+            QCOMPARE(f.dialog.childAt(b->mapTo(&f.dialog, b->rect().center())), b);
+        }
+        QVERIFY(shown > 0);
+        QVERIFY(f.dialog.rect().contains(f.ui->frame->geometry()));
+    }
+
     // ---- Edits ---------------------------------------------------------------------
     void edits_data()
     {

@@ -154,13 +154,7 @@ private slots:
     {
         work = std::make_unique<E2eWorkDir>();
         scopedUi = std::make_unique<ScopedUiServices>(&ui);
-        ConnectionTiming t;
-        t.identifyMs = 1500;
-        t.connectMs = 1500;
-        t.downloadMs = 4000;
-        t.consoleDownloadMs = 4000;
-        t.heartbeatMs = 300;
-        MainWindow::setConnectionTiming(t);
+        MainWindow::setConnectionTiming(e2eTiming());
         MainWindow::setPortEnumerator(std::make_shared<communication::FixedPortEnumerator>(QStringList()));
     }
 

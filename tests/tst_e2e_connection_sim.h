@@ -3,6 +3,8 @@
 // pseudo-terminal, its traffic log, and a working directory whose settings file
 // points the program at the simulator (never at the console's own address).
 
+#include "connectiontiming.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +14,18 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+// Waits short enough for a run against the simulator on loopback.
+inline ConnectionTiming e2eTiming(int downloadMs = 4000)
+{
+    ConnectionTiming t;
+    t.identifyMs = 1500;
+    t.connectMs = 1500;
+    t.downloadMs = downloadMs;
+    t.consoleDownloadMs = downloadMs;
+    t.heartbeatMs = 300;
+    return t;
+}
 
 class E2eSim {
 public:

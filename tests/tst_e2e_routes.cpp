@@ -473,13 +473,7 @@ private slots:
             d->hide();
             return int(QDialog::Rejected);
         };
-        ConnectionTiming t;
-        t.identifyMs = 1500;
-        t.connectMs = 1500;
-        t.downloadMs = 6000;
-        t.consoleDownloadMs = 6000;
-        t.heartbeatMs = 300;
-        MainWindow::setConnectionTiming(t);
+        MainWindow::setConnectionTiming(e2eTiming(6000));
         MainWindow::setPortEnumerator(std::make_shared<communication::FixedPortEnumerator>(QStringList()));
 
         sim = std::make_unique<E2eSim>();

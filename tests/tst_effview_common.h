@@ -32,8 +32,8 @@ using Fixture = InputPagesTest::PageFixture<EFF_View>;
 
 inline void resetStore(int model) { InputPagesTest::resetStore(model); }
 
-// The forms' sheets are verbatim, alpha-in-rgb() included: their parser
-// warnings are not these tests' business; every other message passes on.
+// The sheet parser's warnings are not these tests' business; every other
+// message passes on.
 inline void quietSheetWarnings()
 {
     static QtMessageHandler previous = nullptr;

@@ -47,7 +47,7 @@ const char *const SwitchOn = "QToolButton{    border-radius: 3px;    color:rgb(1
                              "background-color: rgb(49, 100, 49);}QToolButton:pressed{    background-color: rgb(49, "
                              "100, 49);}";
 const char *const SwitchOff = "QToolButton{    border: 1px solid rgb(40,40,40);    border-radius: 3px;    color: "
-                              "rgb(150,150,150);    background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: "
+                              "rgb(150,150,150);    background-color: rgba(83, 26, 26,0);}QToolButton:hover{    border: "
                               "1px solid rgb(150,150,150);}QToolButton:pressed{    border: 1px solid "
                               "rgb(150,150,150);}";
 const char *const BandOn = "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    "

@@ -28,17 +28,17 @@ const char *const ToggleOn = "QToolButton{    border-radius: 2px;    border: 1px
                              "color:rgb(150,150,150);    background-color: rgb(41, 83, 41);}QToolButton:hover{    "
                              "background-color: rgb(49, 100, 49);}QToolButton:pressed{    background-color: rgb(49, "
                              "100, 49);}";
-const char *const ToggleOff = "QToolButton{   border: 1px solid rgb(255,255,255,30);    border-radius: 3px;    color: "
-                              "rgb(255,255,255,180);    background-color: rgb(255,255,255,30);}QToolButton:hover{border: "
-                              "1px solid rgb(255,255,255,180);    background-color: rgb(255,255,255,200);    color: "
-                              "rgb(0, 0, 0);}QToolButton:pressed{    border: 1px solid rgb(255,255,255,180);    "
-                              "background-color: rgb(255,255,255,200);    color: rgb(0,0,0);}";
+const char *const ToggleOff = "QToolButton{   border: 1px solid rgba(255,255,255,30);    border-radius: 3px;    color: "
+                              "rgba(255,255,255,180);    background-color: rgba(255,255,255,30);}QToolButton:hover{border: "
+                              "1px solid rgba(255,255,255,180);    background-color: rgba(255,255,255,200);    color: "
+                              "rgb(0, 0, 0);}QToolButton:pressed{    border: 1px solid rgba(255,255,255,180);    "
+                              "background-color: rgba(255,255,255,200);    color: rgb(0,0,0);}";
 const char *const SwitchOn = "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid "
                              "rgb(50,50,50);    background-color: rgb(41, 83, 41);}QToolButton:hover{    "
                              "background-color: rgb(49, 100, 49);}QToolButton:pressed{    background-color: rgb(49, "
                              "100, 49);}";
 const char *const SwitchOff = "QToolButton{    border: 1px solid rgb(40,40,40);    border-radius: 3px;    color: "
-                              "rgb(150,150,150);    background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: "
+                              "rgb(150,150,150);    background-color: rgba(83, 26, 26,0);}QToolButton:hover{    border: "
                               "1px solid rgb(150,150,150);}QToolButton:pressed{    border: 1px solid "
                               "rgb(150,150,150);}";
 

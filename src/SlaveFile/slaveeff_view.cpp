@@ -49,7 +49,7 @@ const char PflOn[] =
     "QToolButton:pressed{    background-color: rgb(180, 180, 56);}";
 const char PflOff[] =
     "QToolButton{    border: 1px solid rgb(40,40,40);    border-radius: 3px;    color: rgb(150,150,150);    "
-    "background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "background-color: rgba(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
     "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
 
 // Exact: only for the shown return; None: for either return (the widgets

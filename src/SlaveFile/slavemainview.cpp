@@ -13,6 +13,7 @@
 #include "store.h"
 #include "stylesheets.h"
 #include "vumeter2.h"
+#include "pagestack.h"
 // A C++ form, not uic output: included through a macro so that AUTOUIC does
 // not go looking for a designer file.
 #define SLAVEMAINVIEW_FORM_HEADER "ui_slavemainview.h"
@@ -120,8 +121,8 @@ void SlaveMainViewBase::buildPages(const SlavePageSet &pages)
     pageStack = new QStackedLayout(host);
     pageStack->setContentsMargins(0, 0, 0, 0);
     for (const auto &hooks : m_pages)
-        pageStack->addWidget(hooks->widget());
-    pageStack->setCurrentWidget(m_pages[InputPage]->widget());
+        PageStack::add(pageStack, hooks->widget());
+    PageStack::setCurrent(pageStack, m_pages[InputPage]->widget());
 }
 
 void SlaveMainViewBase::connectPages()

@@ -18,11 +18,11 @@ inline constexpr char ChartBackground[] = "background-color: rgb(0, 0, 0);";
 
 // Reset and RTA, over the chart.
 inline constexpr char ChartButton[] =
-    "QToolButton\n{\n\tborder: 1px solid rgb(255,255,255,30);\n    border-radius: 3px;\n\tcolor: "
-    "rgb(255,255,255,180);\n\tbackground-color: rgb(255,255,255,30);\n}\n\nQToolButton:hover\n{\n\tborder: 1px solid "
-    "rgb(255,255,255,180);\n\tbackground-color: rgb(255,255,255,200);\n\tcolor: rgb(0, 0, "
-    "0);\n}\n\nQToolButton:pressed\n{\n\tborder: 1px solid rgb(255,255,255,180);\n\tbackground-color: "
-    "rgb(255,255,255,200);\n\tcolor: rgb(0,0,0);\n}";
+    "QToolButton\n{\n\tborder: 1px solid rgba(255,255,255,30);\n    border-radius: 3px;\n\tcolor: "
+    "rgba(255,255,255,180);\n\tbackground-color: rgba(255,255,255,30);\n}\n\nQToolButton:hover\n{\n\tborder: 1px solid "
+    "rgba(255,255,255,180);\n\tbackground-color: rgba(255,255,255,200);\n\tcolor: rgb(0, 0, "
+    "0);\n}\n\nQToolButton:pressed\n{\n\tborder: 1px solid rgba(255,255,255,180);\n\tbackground-color: "
+    "rgba(255,255,255,200);\n\tcolor: rgb(0,0,0);\n}";
 
 inline constexpr char InputStripFrame[] =
     "QFrame#frame{\n    background-color: rgb(60, 60,60);\n\tborder:1px solid rgb(100,100,100);\n\tborder-"
@@ -54,12 +54,12 @@ inline constexpr char EnterButton[] =
 inline constexpr char StripMute[] =
     "QToolButton\n{\n\tborder: 1px solid gray;\n    border-radius: 3px;\n\tcolor: rgb(0, 0,0);\n\t\n\tbackground-color: "
     "rgb(229, 74, 74);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(255, 79, "
-    "79);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(221, 242, 255,0);\n}";
+    "79);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(221, 242, 255,0);\n}";
 
 inline constexpr char StripPfl[] =
     "QToolButton\n{\n\tborder: 1px solid gray;\n    border-radius: 3px;\n\tcolor: rgb(0,0,0);\n\tbackground-color: "
     "rgb(223, 223, 89);\t\n}\n\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(241, 241, "
-    "96);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(221, 242, 255,0);\n}";
+    "96);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(221, 242, 255,0);\n}";
 
 inline constexpr char LevelReadout[] =
     "QLabel\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tcolor:rgb(255,255,255);\n\tborder-radius:2px;\n}";
@@ -75,17 +75,17 @@ inline constexpr char Borderless[] = "QFrame\n{\n\tborder:0px;\n}";
 
 inline constexpr char LedRed[] =
     "QProgressBar {\n\t\ntext-align: center;\nborder: 1px solid grey;\nborder-top-right-radius: 7px;\nborder-top-left-"
-    "radius: 7px;\nborder-bottom:0px;\nbackground-color: rgb(255, 0, 0,50);\n}\nQProgressBar::chunk\n{   "
+    "radius: 7px;\nborder-bottom:0px;\nbackground-color: rgba(255, 0, 0,50);\n}\nQProgressBar::chunk\n{   "
     "\n\tbackground-color: rgb(220, 0, 0);\n\tborder-top-right-radius: 6px;\n   border-top-left-radius: 6px;\n}";
 
 inline constexpr char LedYellow[] =
     "QProgressBar {\ntext-align: center;\nborder: 1px solid grey;\nborder-top:0px;\nborder-bottom:0px;\nborder-radius: "
-    "0px;\nbackground-color: rgb(255, 255, 0,50);\n}\nQProgressBar::chunk\n{   \n\tbackground-color: rgb(220, 220, "
+    "0px;\nbackground-color: rgba(255, 255, 0,50);\n}\nQProgressBar::chunk\n{   \n\tbackground-color: rgb(220, 220, "
     "0);\n}\n";
 
 inline constexpr char LedGreen[] =
     "QProgressBar {\t\ntext-align: center;\nborder: 1px solid grey;\nborder-radius: 0px;\nborder-top:0px;\nbackground-"
-    "color: rgb(0, 255, 0 , 50);\n}\nQProgressBar::chunk\n{   \n\tbackground-color: rgb(0, 220, 0);\n}\n";
+    "color: rgba(0, 255, 0 , 50);\n}\nQProgressBar::chunk\n{   \n\tbackground-color: rgb(0, 220, 0);\n}\n";
 
 // Strip switch looks set by the containers: PFL (monitor) on, mute on; off is
 // StyleSheet::SwitchOff.

@@ -40,7 +40,7 @@ inline constexpr char TabStripSheet[] =
 inline constexpr char SelectedTabSheet[] =
     "QToolButton {\n    background-color: qconicalgradient(cx:0.2, cy:0.2, angle:180, stop:0.49999 rg"
     "ba(50,50,50, 255), stop:0.50001 rgba(100,100,100, 255));\n    color: rgb(185, 89,43);\n"
-    "    border: 2px solid rgb(255,100,100,0);\n    border-top: 0px ;\n"
+    "    border: 2px solid rgba(255,100,100,0);\n    border-top: 0px ;\n"
     "  }\nQToolButton:hover\n{\n    background-color: qconicalgradient(cx:0.2, cy:0.2, angle:180, sto"
     "p:0.49999 rgba(50,50,50, 255), stop:0.50001 rgba(100,100,100, 255));\n"
     "    color: rgb(185, 89,43);\n}";
@@ -49,7 +49,7 @@ inline constexpr char MuteSheet[] =
     "QToolButton\n{\n\tborder: 1px solid gray;\n    border-radius: 3px;\n"
     "\tcolor: rgb(0, 0,0);\n\t\n\tbackground-color: rgb(229, 74, 74);\n"
     "}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(255, 79, 79);\n"
-    "}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(221, 242, 255,0);\n"
+    "}\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(221, 242, 255,0);\n"
     "}";
 
 inline constexpr char ClearSheet[] =
@@ -83,7 +83,7 @@ inline constexpr char ItemSheet[] =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n"
     "\tcolor:rgb(180,180,180);\n\tbackground-color: rgb(222, 222, 222);\n"
     "}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(230, 230, 230);\n"
-    "}\n\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n"
+    "}\n\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n"
     "}\n";
 
 // ---- Set by the dialog ------------------------------------------------------
@@ -97,7 +97,7 @@ inline constexpr char MuteOnSheet[] =
 inline constexpr char CurrentTabSheet[] =
     "QToolButton {    background-color: qconicalgradient(cx:0.2, cy:0.2, angle:180, stop:0.49999 rgba"
     "(50,50,50, 255), stop:0.50001 rgba(100,100,100, 255));    color: rgb(185, 89,43);    border: 2px"
-    " solid rgb(100,100,100,0);    border-top: 0px ;  }QToolButton:hover{    background-color: qconic"
+    " solid rgba(100,100,100,0);    border-top: 0px ;  }QToolButton:hover{    background-color: qconic"
     "algradient(cx:0.2, cy:0.2, angle:180, stop:0.49999 rgba(50,50,50, 255), stop:0.50001 rgba(100,10"
     "0,100, 255));    color: rgb(185, 89,43);}";
 

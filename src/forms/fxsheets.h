@@ -22,7 +22,7 @@ inline constexpr char Tabs[] =
     "  QTabWidget::pane { /* The tab widget frame */\n\tborder:0px;\n\tbackground-color: rgb(50, 50,50);\n  }\n\n"
     "QRadioButton\n{\n\tcolor: rgb(150,150, 150);\n}\n\n"
     "  /* Style the tab using the tab sub-control. Note that\n      it reads QTabBar _not_ QTabWidget */\n"
-    "  QTabBar::tab {\n      border: 0px;;\n\t  color: rgb(150,150, 150);\n\t  background-color: rgb(0, 47, 83,0);\n"
+    "  QTabBar::tab {\n      border: 0px;;\n\t  color: rgb(150,150, 150);\n\t  background-color: rgba(0, 47, 83,0);\n"
     "      border-top-left-radius: 4px;\n      border-top-right-radius: 4px;\n      min-width: 35ex;\n"
     "\t  min-height:8ex;\n  }\n\n   QTabBar::tab:hover {\n\t  font-weight:bold;\n      color: rgb(200,200, 200);\n"
     "  }\n\n  QTabBar::tab:selected {\n      background-color: rgb(50, 50,50);\n      color: rgb(200,200, 200);\n"
@@ -32,7 +32,7 @@ inline constexpr char Tabs[] =
     "\t\t\tborder-radius:2px;\n\t\t\tmargin: 0 15px;\n}\n\nQSlider::handle:enabled:horizontal\n{\n"
     "        height:10px;\n        width:30px;\n\t\tmargin: -7 -15px;\n"
     "\t    border-image: url(:/new/prefix1/image/STGEQ_Fader_H.png);\n}\n\n"
-    "QSlider::handle:!enabled:horizontal{\nbackground-color: rgb(150, 150, 150,0);\n}\n ";
+    "QSlider::handle:!enabled:horizontal{\nbackground-color: rgba(150, 150, 150,0);\n}\n ";
 
 // The parameter group boxes.
 inline constexpr char Group[] =

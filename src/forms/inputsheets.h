@@ -20,20 +20,20 @@ inline constexpr char BlueButton[] =
 inline constexpr char Switch[] =
     "QToolButton\n{\n    border-radius: 6px;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}\n\n"
     "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n"
-    "\tbackground-color: rgb(230, 230, 230,0);\n}";
+    "\tbackground-color: rgba(230, 230, 230,0);\n}";
 
 // Pass, gate, knee and compressor switches; with one leading line break on
 // the AUX pre/post switches.
 inline constexpr char SmallSwitch[] =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}\n\n"
     "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n"
-    "\tbackground-color: rgb(230, 230, 230,0);\n}";
+    "\tbackground-color: rgba(230, 230, 230,0);\n}";
 
 // Shelf switches of bands 1 and 5.
 inline constexpr char ShelfButton[] =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tcolor:rgb(180,180,180);\n"
     "\tbackground-color: rgb(222, 222, 222);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(230, 230, 230);\n}"
-    "\n\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}\n";
+    "\n\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n}\n";
 
 // The L/R button tray.
 inline constexpr char ButtonTray[] =
@@ -47,7 +47,7 @@ inline constexpr char BlackCanvas[] =
     "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(0, 0, 0);\n\tborder:1px rgb(0, 0, 0);\n}";
 
 // Captions and read-outs on the panels.
-inline constexpr char TransparentLabel[] = "background-color: rgb(211, 211, 211,0);";
+inline constexpr char TransparentLabel[] = "background-color: rgba(211, 211, 211,0);";
 
 // Section titles.
 inline constexpr char BorderlessLabel[] = "QLabel{\n\tborder:0px;\n}";
@@ -116,7 +116,7 @@ inline constexpr char ShapeOn[] =
     "49);}QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
 inline constexpr char ShapeOff[] =
     "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
-    "background-color: rgb(222, 222, 222,0);}QToolButton:hover{    border: 1px solid "
+    "background-color: rgba(222, 222, 222,0);}QToolButton:hover{    border: 1px solid "
     "rgb(150,150,150);}QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
 
 // Compressor knee buttons: every button, then the chosen one.
@@ -138,9 +138,9 @@ inline constexpr char SectionScrollBar[] =
     "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}"
     "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;border:1px solid "
     "rgb(20,20,20);border-radius:2px;min-width: 20px;}QScrollBar::handle:horizontal:hover{background: "
-    "rgb(105,65,40);}QScrollBar::add-line:horizontal {border: 0px;background-color: rgb(255, 255, 255,0);width: "
+    "rgb(105,65,40);}QScrollBar::add-line:horizontal {border: 0px;background-color: rgba(255, 255, 255,0);width: "
     "10px;subcontrol-position: right;subcontrol-origin: margin;}QScrollBar::sub-line:horizontal "
-    "{border:0px;background-color: rgb(255, 255, 255,0);width: 20px;subcontrol-position: left;subcontrol-origin: "
+    "{border:0px;background-color: rgba(255, 255, 255,0);width: 20px;subcontrol-position: left;subcontrol-origin: "
     "margin;}QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: "
     "3px;}QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
 

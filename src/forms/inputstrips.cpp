@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpacerItem>
+#include <QAbstractButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -44,10 +45,9 @@ QToolButton *toolButton(QWidget *parent, const char *name, QSize fixed, const QS
     return b;
 }
 
-void fitButtonText(QToolButton *button)
+namespace {
+void shrinkTextFrom(QAbstractButton *button, QFont font)
 {
-    // From the inherited font, so that a shorter text (another language) grows back.
-    QFont font = button->parentWidget() ? button->parentWidget()->font() : button->font();
     if (font.pointSizeF() <= 0)
         return;
     const int room = button->maximumWidth() - 6;  // border and a little air
@@ -55,6 +55,15 @@ void fitButtonText(QToolButton *button)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     button->setFont(font);
 }
+}  // namespace
+
+void fitButtonText(QAbstractButton *button)
+{
+    // From the inherited font, so that a shorter text (another language) grows back.
+    shrinkTextFrom(button, button->parentWidget() ? button->parentWidget()->font() : button->font());
+}
+
+void fitButtonTextInOwnFont(QAbstractButton *button) { shrinkTextFrom(button, button->font()); }
 
 QLabel *label(QWidget *parent, const char *name, QSize minimum, QSize maximum, const char *sheet)
 {

@@ -11,6 +11,7 @@
 class DComboBox;
 class DDoubleSpinBox;
 class DSlider;
+class QAbstractButton;
 class QBoxLayout;
 class QComboBox;
 class QFrame;
@@ -31,7 +32,9 @@ constexpr int NoLimit = 16777215;  // Qt's largest widget size
 QToolButton *toolButton(QWidget *parent, const char *name, QSize fixed, const QString &sheet);
 // After a text change: the button's font shrinks until the text fits its
 // fixed width, not below 7 pt; a text that fits gets the inherited font.
-void fitButtonText(QToolButton *button);
+void fitButtonText(QAbstractButton *button);
+// The same from the button's own font (its family kept); a text that fits keeps it.
+void fitButtonTextInOwnFont(QAbstractButton *button);
 QLabel *label(QWidget *parent, const char *name, QSize minimum, QSize maximum, const char *sheet);
 // Section title: bold 11 pt, centred; family empty for the style's own.
 QLabel *titleLabel(QWidget *parent, const char *name, QSize minimum, QSize maximum, const char *family,

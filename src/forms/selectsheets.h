@@ -18,18 +18,18 @@ inline constexpr char Page[] = "QWidget#K_SelectView\n{\n\tbackground-color: rgb
 // ---- Strip row -------------------------------------------------------------
 
 inline constexpr char ScrollArea[] =
-    "QScrollArea\n{\n\tbackground-color: rgb(60, 60, 60,0);\n\tborder:0px;\n}\n\nQLabel\n{\n\tcolor: rgb(255, 255, "
-    "255);\n}\n\nQScrollBar:horizontal {\n     border: 0px;\n\t background-color: rgb(255, 255, 255,0);\n     height: "
-    "10px;\n     margin: 0px 0px 0 0px;\n }\n QScrollBar::handle:horizontal {\n     background: rgb(0, 0, "
+    "QScrollArea\n{\n\tbackground-color: rgba(60, 60, 60,0);\n\tborder:0px;\n}\n\nQLabel\n{\n\tcolor: rgb(255, 255, "
+    "255);\n}\n\nQScrollBar:horizontal {\n     border: 0px;\n\t background-color: rgba(255, 255, 255,0);\n     height: "
+    "10px;\n     margin: 0px 0px 0 0px;\n }\n QScrollBar::handle:horizontal {\n     background: rgba(0, 0, "
     "0,80);\n\t border-radius:5px;\n     min-width: 20px;\n }\n QScrollBar::add-line:horizontal {\n     border: "
-    "0px;\n     background-color: rgb(255, 255, 255,0);\n     width: 10px;\n     subcontrol-position: right;\n     "
+    "0px;\n     background-color: rgba(255, 255, 255,0);\n     width: 10px;\n     subcontrol-position: right;\n     "
     "subcontrol-origin: margin;\n }\n\n QScrollBar::sub-line:horizontal {\n     border:0px;\n     background-color: "
-    "rgb(255, 255, 255,0);\n     width: 20px;\n     subcontrol-position: left;\n     subcontrol-origin: margin;\n "
+    "rgba(255, 255, 255,0);\n     width: 20px;\n     subcontrol-position: left;\n     subcontrol-origin: margin;\n "
     "}\n\n QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {\n     border: 0px;\n     width: "
     "3px;\n     height: 3px;\n     \n }\n\n QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {\n     "
     "background: none;\n }";
 
-inline constexpr char RowContents[] = "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(60, 60, 60,0);\n}";
+inline constexpr char RowContents[] = "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgba(60, 60, 60,0);\n}";
 
 // The page restyles the row's scroll bar once it is built.
 inline constexpr const char *RowScrollBar = InputSheet::SectionScrollBar;
@@ -56,10 +56,10 @@ inline constexpr char LinkedTail[] =
     "{                            border:0px;                            background-color: rgb(185, 107, 28);       "
     "                 }";
 inline constexpr char UnlinkedTail[] =
-    "{                            border:0px;                            background-color: rgb(185, 107, 28, 0);    "
+    "{                            border:0px;                            background-color: rgba(185, 107, 28, 0);    "
     "                    }";
 inline constexpr char HalvesTail[] =
-    "{                        border:0px;                        background-color: rgb(185, 107, 28, 0);            "
+    "{                        border:0px;                        background-color: rgba(185, 107, 28, 0);            "
     "        }";
 
 // ---- Strips ------------------------------------------------------------------
@@ -81,7 +81,7 @@ inline constexpr char MuteDark[] =
 
 inline constexpr char MuteOutline[] =
     "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius: 3px;\n\tcolor: "
-    "rgb(150,150,150);\n\tbackground-color: rgb(83, 26, 26,0);\n}\n\nQToolButton:hover\n{\n\tborder: 1px solid "
+    "rgb(150,150,150);\n\tbackground-color: rgba(83, 26, 26,0);\n}\n\nQToolButton:hover\n{\n\tborder: 1px solid "
     "rgb(150,150,150);\n}\n\nQToolButton:pressed\n{\n\tborder: 1px solid rgb(150,150,150);\n}";
 
 inline constexpr char PflDark[] =
@@ -92,7 +92,7 @@ inline constexpr char PflDark[] =
 inline constexpr char Phantom[] =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, "
     "118);\n}\n\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, "
-    "123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}";
+    "123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n}";
 
 inline constexpr char PhantomDark[] =
     "QToolButton\n{\n    border-radius: 3px;\n\tcolor:rgb(150,150,150);\n\tborder: 1px solid "
@@ -100,11 +100,11 @@ inline constexpr char PhantomDark[] =
     "100, 49);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(49, 100, 49);\n}";
 
 inline constexpr char PanLabel[] =
-    "QLabel{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:2px;\n\tbackground-color: rgb(206, 206, "
+    "QLabel{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:2px;\n\tbackground-color: rgba(206, 206, "
     "206,0);\n}\n";
 
 inline constexpr char Pan[] =
-    "QSlider::groove:horizontal {\n        height:5px;\n\t\t\n\tbackground-color: rgb(255, 255, "
+    "QSlider::groove:horizontal {\n        height:5px;\n\t\t\n\tbackground-color: rgba(255, 255, "
     "255,0);\n}\n\nQSlider::handle:horizontal\n{\n        height:13px;\n        width:15px;\n\t\tmargin:-5px "
     "0px;\n\tborder-image: url(:/new/prefix1/image/button2.png);\n }\n\n QSlider::add-page:horizontal {\n    "
     "margin-left:9px; \n\tbackground-color: rgb(100, 100,100);\n \tborder-radius:2px;\n }\n\n "
@@ -113,7 +113,7 @@ inline constexpr char Pan[] =
 
 inline constexpr char SendFrame[] = "QFrame{\n\tbackground-color: rgb(50,50,50);\n\tborder:0px;\n\tborder-radius:3px;\n}";
 inline constexpr char SendFrameClear[] =
-    "QFrame{\n\tbackground-color: rgb(50,50,50,0);\n\tborder:0px;\n\tborder-radius:3px;\n}";
+    "QFrame{\n\tbackground-color: rgba(50,50,50,0);\n\tborder:0px;\n\tborder-radius:3px;\n}";
 
 inline constexpr char SendButton[] =
     "QToolButton\n{\n\tborder-radius: 3px;\n\tcolor: rgb(150,150,150);\n\tbackground-color: rgb(60, "
@@ -121,7 +121,7 @@ inline constexpr char SendButton[] =
     "49);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(49, 100, 49);\n}";
 
 inline constexpr char Placeholder[] =
-    "QLabel{\n\tborder:0px;\n\tborder-radius:0px;\n\tcolor:rgb(189, 0, 0);\n\tbackground-color: rgb(206, 206, "
+    "QLabel{\n\tborder:0px;\n\tborder-radius:0px;\n\tcolor:rgb(189, 0, 0);\n\tbackground-color: rgba(206, 206, "
     "206,0);\n}\n";
 
 inline constexpr char LevelLabel[] = "QLabel\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:2px;\n}";
@@ -138,12 +138,12 @@ inline constexpr char OutputFrame[] =
 inline constexpr char SendLeft[] =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tborder-right:0px;\n\tbackground-color: "
     "rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, "
-    "123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}";
+    "123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n}";
 
 inline constexpr char SendRight[] =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tborder-left:0px;\n\tbackground-color: "
     "rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, "
-    "123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}";
+    "123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n}";
 
 inline constexpr char SelectorArea[] =
     "QScrollArea\n{\n\tbackground-color: rgb(40,40,40);\n\tborder:0px;\n\tborder-left:1px solid "
@@ -158,15 +158,15 @@ inline constexpr char SelectorContents[] =
 // The selector of the shown bus.
 inline constexpr char SelectorMarked[] =
     "QToolButton    {        border: 0px;        border-bottom:1px solid  rgb(80,80,80);        color: rgb(220,220, "
-    "220);        background-color: rgb(0, 47, 83,0);    }";
+    "220);        background-color: rgba(0, 47, 83,0);    }";
 
 inline constexpr char SelectorScrollBar[] =
     "    QScrollBar:vertical {     border-left:1px solid rgb(80,80,80);     background-color: rgb(60,60,60);     "
     "width: 5px;     margin: 0px 0px 0px 0px;    }    QScrollBar::handle:vertical {     background: rgb(125,75,53);  "
     "   min-height: 20px;    }    QScrollBar::handle:vertical:hover{    background: rgb(105,65,40);    }    "
-    "QScrollBar::add-line:vertical {     border: 0px;     background-color: rgb(255, 255, 255,0);     height: 10px;  "
+    "QScrollBar::add-line:vertical {     border: 0px;     background-color: rgba(255, 255, 255,0);     height: 10px;  "
     "   subcontrol-position: right;     subcontrol-origin: margin;    }    QScrollBar::sub-line:vertical {     "
-    "border:0px;     background-color: rgb(255, 255, 255,0);     height: 20px;     subcontrol-position: left;     "
+    "border:0px;     background-color: rgba(255, 255, 255,0);     height: 20px;     subcontrol-position: left;     "
     "subcontrol-origin: margin;    }    QScrollBar:left-arrow:vertical, QScrollBar::right-arrow:vertical {     "
     "border: 0px;     height: 3px;     width: 3px;    }    QScrollBar::add-page:vertical, "
     "QScrollBar::sub-page:vertical {     background: none;    }    ";

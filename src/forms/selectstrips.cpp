@@ -377,10 +377,10 @@ QLabel *buildSeparator(QWidget *parent, const QString &name)
     return newLabel(parent, name, QSize(20, 0), QSize(20, NoLimit), sheet(SelectSheet::Separator));
 }
 
-OutputStrip buildOutputStrip(const OutputStripNames &n, const OutputStripLook &look)
+OutputStrip buildOutputStrip(const OutputStripNames &n, const OutputStripLook &look, QWidget *stack)
 {
     OutputStrip s;
-    s.page = new QWidget();
+    s.page = new QWidget(stack);
     s.page->setObjectName(n.page);
     if (look.pan)
         s.page->setStyleSheet(QString());

@@ -207,7 +207,9 @@ struct OutputStrip {
 };
 
 // The page is made without parent; the caller hands it to its stack.
-OutputStrip buildOutputStrip(const OutputStripNames &names, const OutputStripLook &look);
+// `stack` is the widget that shows the page: built inside it, the page is not
+// re-parented (and re-styled) when the stack takes it.
+OutputStrip buildOutputStrip(const OutputStripNames &names, const OutputStripLook &look, QWidget *stack);
 
 // ---- Bus selector column ----------------------------------------------------------
 

@@ -29,12 +29,12 @@ constexpr char DialogSheet[] = "QDialog#Bridge{\n\t\n\tbackground-color: rgb(60,
 constexpr char TitleSheet[] = "QLabel{\n\tborder:0px;\n\tcolor:rgb(150,150,150);\n}";
 constexpr char ScrollSheet[] =
     "QScrollArea#scrollArea{\n\t\n\tbackground-color: rgb(60, 60, 60);\n\tborder:0px;\n\n}\n\n"
-    "QScrollBar:vertical {\n     border: 0px;\n\t background-color: rgb(255, 255, 255,0);\n     width: 10px;\n"
-    "     margin: 0px 0px 0 0px;\n }\n QScrollBar::handle:vertical {\n     background: rgb(0, 0, 0,80);\n"
+    "QScrollBar:vertical {\n     border: 0px;\n\t background-color: rgba(255, 255, 255,0);\n     width: 10px;\n"
+    "     margin: 0px 0px 0 0px;\n }\n QScrollBar::handle:vertical {\n     background: rgba(0, 0, 0,80);\n"
     "\t border-radius:5px;\n     min-height: 20px;\n }\n QScrollBar::add-line:vertical {\n     border: 0px;\n"
-    "     background-color: rgb(255, 255, 255,0);\n     height: 10px;\n     subcontrol-position: left;\n"
+    "     background-color: rgba(255, 255, 255,0);\n     height: 10px;\n     subcontrol-position: left;\n"
     "     subcontrol-origin: margin;\n }\n\n QScrollBar::sub-line:vertical {\n     border:0px;\n"
-    "     background-color: rgb(255, 255, 255,0);\n     height: 20px;\n     subcontrol-position: right;\n"
+    "     background-color: rgba(255, 255, 255,0);\n     height: 20px;\n     subcontrol-position: right;\n"
     "     subcontrol-origin: margin;\n }\n\n QScrollBar:left-arrow:vertical, QScrollBar::right-arrow:vertical {\n"
     "     border: 0px;\n     width: 3px;\n     height: 3px;\n     \n }\n\n"
     " QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {\n     background: none;\n }";
@@ -47,8 +47,8 @@ constexpr char RowsSheet[] =
 constexpr char PflFormSheet[] =
     "QToolButton\n{\n\tborder: 1px solid gray;\n    border-radius: 3px;\n\tcolor: rgb(0,0,0);\n"
     "\tbackground-color: rgb(223, 223, 89);\t\n}\n\nQToolButton:hover\n{\n\t\n"
-    "\tbackground-color: rgb(241, 241, 96);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(221, 242, 255,0);\n}";
-constexpr char RowLabelSheet[] = "background-color: rgb(211, 211, 211,0);";
+    "\tbackground-color: rgb(241, 241, 96);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(221, 242, 255,0);\n}";
+constexpr char RowLabelSheet[] = "background-color: rgba(211, 211, 211,0);";
 
 const FaderRowLook rowLook = {QSize(80, 0), QSize(80, 20), QSize(20, 20), QSize(160, 20), RowLabelSheet,
                               RowLabelSheet, 1, QSize(250, 20), QSize(300, 20), nullptr, false};

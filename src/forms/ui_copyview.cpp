@@ -31,7 +31,7 @@ constexpr char InputPageSheet[] =
     "\tborder:1px solid rgb(100,100,100);\n}\n\n";
 constexpr char TargetFormSheet[] =
     "QPushButton\n{\n    border: 1px solid rgb(40,40,40);\n    border-radius: 3px;\n    color: rgb(150,150,150);\n"
-    "    background-color: rgb(83, 26, 26,0);\n}\nQPushButton:hover\n{\n    border: 1px solid rgb(150,150,150);\n}\n"
+    "    background-color: rgba(83, 26, 26,0);\n}\nQPushButton:hover\n{\n    border: 1px solid rgb(150,150,150);\n}\n"
     "QPushButton:pressed\n{\n    border: 1px solid rgb(150,150,150);\n}";
 constexpr char OkSheet[] =
     "QPushButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius:4px;\n\tcolor: rgb(150,150, 150);\n"

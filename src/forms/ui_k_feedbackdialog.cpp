@@ -33,7 +33,7 @@ constexpr char PanelSheet[] = "QWidget#%1{\n\tborder-radius:10px;\n    backgroun
 constexpr char ItemSheet[] =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tcolor:rgb(180,180,180);\n\tbackground-color: "
     "rgb(222, 222, 222);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(230, 230, "
-    "230);\n}\n\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}\n";
+    "230);\n}\n\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n}\n";
 // %1: the frame's object name.
 constexpr char BandFrameSheet[] = "QFrame#%1\n{\n\tborder:1px solid rgb(180,180,180);\n\tborder-radius:4px;\n}";
 constexpr char BandFaderSheet[] =

@@ -17,7 +17,7 @@ namespace LoadSaveSheet {
 const char *const Dialog = "background-color: rgb(50, 50, 50);\n";
 const char *const Frame =
     "QFrame#frame_content{\n"
-    "\tborder:2px solid rgb(150, 150, 150, 255);\n"
+    "\tborder:2px solid rgba(150, 150, 150, 255);\n"
     "\tbackground-color: rgb(50, 50, 50);\n"
     "}\n"
     "QPushButton\n"
@@ -25,7 +25,7 @@ const char *const Frame =
     "    border: 1px solid rgb(40,40,40);\n"
     "    border-radius: 3px;\n"
     "    color: rgb(150,150,150);\n"
-    "    background-color: rgb(83, 26, 26,0);\n"
+    "    background-color: rgba(83, 26, 26,0);\n"
     "}\n"
     "QPushButton:hover\n"
     "{\n"

@@ -20,11 +20,11 @@ inline constexpr char DialogSheet[] =
     "QGroupBox::title {\n     subcontrol-origin: margin;\n     subcontrol-position: top left;\n      left:15px; \n"
     "     margin-top:3px;   \n     margin-left: 0px;\n     padding:0 1px; \n     color: rgb(185, 107, 28);\n}\n\n"
     "QPushButton\n{\n    border: 1px solid rgb(40,40,40);\n    border-radius: 3px;\n    color: rgb(150,150,150);\n"
-    "    background-color: rgb(83, 26, 26,0);\n}\nQPushButton:hover\n{\n    color: rgb(255,255,255);\n}\n"
+    "    background-color: rgba(83, 26, 26,0);\n}\nQPushButton:hover\n{\n    color: rgb(255,255,255);\n}\n"
     "QPushButton:pressed\n{\n    border: 1px solid rgb(180,180,180);\n}\n";
 inline constexpr char ImportFrameSheet[] =
     "QWidget#Ch4_BtnWidget_9\n{\n    border: 3px solid rgb(100,100,100);\n    border-radius: 6px;\n"
-    "    background-color: rgb(50, 50, 50,0);\n}\n";
+    "    background-color: rgba(50, 50, 50,0);\n}\n";
 
 struct PresetSpec {
     const char *name;

@@ -5,6 +5,7 @@
 
 #include "chartview.h"
 #include "dcheckbox.h"
+#include "pagestack.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -40,7 +41,7 @@ constexpr char RedCloseSheet[] =
     "255), stop:1 rgba(152, 72, 72, 255));\n\tborder:1px solid rgb(0,0,0);\n\tborder-radius:6px;\n\tpadding-top: "
     "3px;\n}";
 constexpr char ColourBoxSheet[] =
-    "QCheckBox{\n\t\tbackground-color: rgb(0, 0, 0,0);\n        color: rgb(194, 246, 239);\n}\nQCheckBox::indicator {\n  "
+    "QCheckBox{\n\t\tbackground-color: rgba(0, 0, 0,0);\n        color: rgb(194, 246, 239);\n}\nQCheckBox::indicator {\n  "
     "   width: 16px;\n     height: 16px;     \n\t border:1px solid rgb(255, 85, 0);\n     border-radius:9px;\n}\n\n"
     "QCheckBox::indicator:enabled:unchecked {\n    width: 16px;\n     height: 16px;     \n\t border:1px solid rgb(255, "
     "85, 0);\n     border-radius:9px;\n }\n\nQCheckBox::indicator:enabled:checked {\n      width: 16px;\n     height: "
@@ -202,9 +203,10 @@ DCheckBox *colourBox(QWidget *parent, const char *name, int x)
     return c;
 }
 
-QWidget *buildSourcePage(Form *form, const SourcePage &page)
+// Built inside the stack that shows it: not re-parented (and re-styled) later.
+QWidget *buildSourcePage(Form *form, const SourcePage &page, QWidget *stack)
 {
-    auto *w = new QWidget();
+    auto *w = new QWidget(stack);
     w->setObjectName(QLatin1String(page.name));
     const int channelRows = (page.channels + page.columns - 1) / page.columns;
     for (int i = 0; i < page.count; ++i) {
@@ -284,11 +286,11 @@ void Ui_RTA_Set::setupUi(QDialog *RTA_Set)
     stackedWidget_RTA = new QStackedWidget(RTA_Set);
     stackedWidget_RTA->setObjectName(QStringLiteral("stackedWidget_RTA"));
     setupSettingsPage();
-    stackedWidget_RTA->addWidget(page_RTA_SW);
-    page_RTA_CH = buildSourcePage(this, k24Page);
-    stackedWidget_RTA->addWidget(page_RTA_CH);
-    page_RTA_CH_K32 = buildSourcePage(this, k32Page);
-    stackedWidget_RTA->addWidget(page_RTA_CH_K32);
+    PageStack::add(stackedWidget_RTA, page_RTA_SW);
+    page_RTA_CH = buildSourcePage(this, k24Page, stackedWidget_RTA);
+    PageStack::add(stackedWidget_RTA, page_RTA_CH);
+    page_RTA_CH_K32 = buildSourcePage(this, k32Page, stackedWidget_RTA);
+    PageStack::add(stackedWidget_RTA, page_RTA_CH_K32);
     verticalLayout->addWidget(stackedWidget_RTA);
     verticalLayout->setStretch(0, 1);
     verticalLayout->setStretch(1, 3);
@@ -296,13 +298,13 @@ void Ui_RTA_Set::setupUi(QDialog *RTA_Set)
     gridLayout->addLayout(verticalLayout, 0, 0, 1, 1);
 
     retranslateUi(RTA_Set);
-    stackedWidget_RTA->setCurrentIndex(0);
+    PageStack::setCurrent(stackedWidget_RTA, 0);
     QMetaObject::connectSlotsByName(RTA_Set);
 }
 
 void Ui_RTA_Set::setupSettingsPage()
 {
-    page_RTA_SW = new QWidget();
+    page_RTA_SW = new QWidget(stackedWidget_RTA);
     page_RTA_SW->setObjectName(QStringLiteral("page_RTA_SW"));
     toolButton_Rta_CH = pageButton(page_RTA_SW, "toolButton_Rta_CH", QRect(130, 100, 100, 40), 6, GreyButtonSheet);
     label_Rta_CH = rowCaption(page_RTA_SW, "label_Rta_CH", QRect(30, 100, 90, 40));

@@ -4,6 +4,7 @@
 #include "dslider.h"
 #include "selectsheets.h"
 #include "vumeter2.h"
+#include "pagestack.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -316,7 +317,7 @@ void Ui_K_SelectView::setupUi(QWidget *K_SelectView)
     gridLayout_78->addWidget(scrollArea, 0, 0, 1, 1);
 
     retranslateUi(K_SelectView);
-    stackedWidget->setCurrentIndex(InitialPage);
+    PageStack::setCurrent(stackedWidget, InitialPage);
     QMetaObject::connectSlotsByName(K_SelectView);
 }
 
@@ -328,8 +329,8 @@ void Ui_K_SelectView::buildOutputSection(QWidget *form)
     stackedWidget->setMaximumSize(QSize(StripWidth, NoLimit));
     stackedWidget->setStyleSheet(QLatin1String(SelectSheet::OutputStack));
     for (int i = 0; i < OutputPages; ++i) {
-        output[i] = buildOutputStrip(namesOfOutput(i), lookOfOutput(i));
-        stackedWidget->addWidget(output[i].page);
+        output[i] = buildOutputStrip(namesOfOutput(i), lookOfOutput(i), stackedWidget);
+        PageStack::add(stackedWidget, output[i].page);
     }
     horizontalLayout_2->addWidget(stackedWidget);
 

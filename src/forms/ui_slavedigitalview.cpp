@@ -32,7 +32,7 @@ constexpr char TitleSheet[] = "QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 25
 constexpr char PlayerButton[] =
     "QToolButton\n{\n    border-radius: 6px;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(100, 200, 100);\n}\n\n"
     "QToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n"
-    "\tbackground-color: rgb(230, 230, 230,0);\n}";
+    "\tbackground-color: rgba(230, 230, 230,0);\n}";
 constexpr char TitleFamily[] = "方正兰亭黑简体";
 
 const EqPanelNames eqNames = {"label_EQ_T", "label_HPF_T", "label_LPF_T", "label_GAIN_T", "label_FREQ_T", "label_Q_T",

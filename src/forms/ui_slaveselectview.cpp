@@ -4,6 +4,7 @@
 #include "dslider.h"
 #include "selectsheets.h"
 #include "vumeter2.h"
+#include "pagestack.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -238,7 +239,7 @@ void Ui_Slaveselectview::setupUi(QWidget *Slaveselectview)
     horizontalLayout_7->addLayout(horizontalLayout_2);
 
     retranslateUi(Slaveselectview);
-    stackedWidget->setCurrentIndex(InitialPage);
+    PageStack::setCurrent(stackedWidget, InitialPage);
     QMetaObject::connectSlotsByName(Slaveselectview);
 }
 
@@ -288,8 +289,8 @@ void Ui_Slaveselectview::buildOutputSection(QWidget *form)
     stackedWidget->setStyleSheet(QLatin1String(SelectSheet::OutputStack));
     for (int i = 0; i < OutputPages; ++i) {
         const OutputStripNames names = namesOfOutput(i);
-        output[i] = buildOutputStrip(names, lookOfOutput(names));
-        stackedWidget->addWidget(output[i].page);
+        output[i] = buildOutputStrip(names, lookOfOutput(names), stackedWidget);
+        PageStack::add(stackedWidget, output[i].page);
     }
     horizontalLayout_2->addWidget(stackedWidget);
 

@@ -22,9 +22,9 @@ void trace(const char *text, int id = -1)
     if (!DebugLog::enabled())
         return;
     if (id >= 0)
-        qDebug() << text << id;
+        qCDebug(DebugLog::trace) << text << id;
     else
-        qDebug() << text;
+        qCDebug(DebugLog::trace) << text;
 }
 
 // A fixed-layout item is applied only when all of its bytes are present, so a
@@ -244,7 +244,7 @@ bool DumpCodec::DataItemInit(const QByteArray &itemBytes)
     if (id == DumpItem::Effects)
         VLOG(QStringLiteral("效果模式总数据处：") + data.toHex(' '));
     else if (id == DumpItem::FreqShift && DebugLog::enabled())
-        qDebug() << "FreqShift" << data.size() << data.toHex(' ');
+        qCDebug(DebugLog::trace) << "FreqShift" << data.size() << data.toHex(' ');
     Reader r(data.constData(), data.size());
     const bool applied = !data.isEmpty() && applyItem(id, r);
     trace("AllData::DataItemInit end");

@@ -21,10 +21,10 @@ const char *const DListView::ScrollBarStyle =
     "        padding-top:14px;        padding-bottom:14px;    }    QScrollBar::handle:vertical    {        width:10px;"
     "        background:rgba(0,0,0,25%);        margin:0px 2px;        border-radius:4px;        min-height:20;    }"
     "    QScrollBar::handle:vertical:hover    {        background:rgba(0,0,0,50%);     }"
-    "    QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical    {        border:2px solid rgb(255,255,255,0);"
-    "        background-color: rgb(255,255,255,0);    }"
+    "    QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical    {        border:2px solid rgba(255,255,255,0);"
+    "        background-color: rgba(255,255,255,0);    }"
     "    QScrollBar::add-line:vertical:hover,QScrollBar::sub-line:vertical:hover    {"
-    "        border:1px solid rgb(255,255,255,0);    }"
+    "        border:1px solid rgba(255,255,255,0);    }"
     "    QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical    {        background:rgba(0,0,0,0%);"
     "        border-radius:5px;    }    QScrollBar::handle:vertical:pressed    {         background:rgba(0,0,0,50%)    }"
     "    QScrollBar::up-arrow:vertical    {        border-image: url(:/new/prefix1/image/up.png);"
@@ -60,12 +60,14 @@ void installPopupList(QComboBox *combo, QWidget *owner)
         "230,230);color:rgb(255,255,255)}";
     if (!combo)
         return;
-    auto *list = new DListView(owner);
+    // Built without a parent and styled before the combo box takes it: every
+    // re-parenting of a styled widget polishes it again.
+    auto *list = new DListView(nullptr);
+    list->setStyleSheet(QLatin1String(PopupListSheet));
     combo->setView(list);
     if (QWidget *container = list->parentWidget()) {  // the pop-up frame QComboBox puts around its view
         container->setAttribute(Qt::WA_TranslucentBackground);
         container->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     }
-    list->setStyleSheet(QLatin1String(PopupListSheet));
     list->setItemDelegate(new ItemDelegate(owner));
 }

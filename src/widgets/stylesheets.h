@@ -13,7 +13,7 @@ inline constexpr char SwitchOn[] =
 // Switch off: dark, 3 px corners.
 inline constexpr char SwitchOff[] =
     "QToolButton{    border: 1px solid rgb(40,40,40);    border-radius: 3px;    color: rgb(150,150,150);    "
-    "background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid "
+    "background-color: rgba(83, 26, 26,0);}QToolButton:hover{    border: 1px solid "
     "rgb(150,150,150);}QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
 
 // Toggle on and send post-fader: green, 2 px corners.
@@ -24,16 +24,16 @@ inline constexpr char ToggleOn[] =
 
 // Toggle off: light.
 inline constexpr char ToggleOff[] =
-    "QToolButton{   border: 1px solid rgb(255,255,255,30);    border-radius: 3px;    color: "
-    "rgb(255,255,255,180);    background-color: rgb(255,255,255,30);}QToolButton:hover{border: 1px solid "
-    "rgb(255,255,255,180);    background-color: rgb(255,255,255,200);    color: rgb(0, 0, "
-    "0);}QToolButton:pressed{    border: 1px solid rgb(255,255,255,180);    background-color: "
-    "rgb(255,255,255,200);    color: rgb(0,0,0);}";
+    "QToolButton{   border: 1px solid rgba(255,255,255,30);    border-radius: 3px;    color: "
+    "rgba(255,255,255,180);    background-color: rgba(255,255,255,30);}QToolButton:hover{border: 1px solid "
+    "rgba(255,255,255,180);    background-color: rgba(255,255,255,200);    color: rgb(0, 0, "
+    "0);}QToolButton:pressed{    border: 1px solid rgba(255,255,255,180);    background-color: "
+    "rgba(255,255,255,200);    color: rgb(0,0,0);}";
 
 // Send pre-fader: transparent, 2 px corners.
 inline constexpr char SendPre[] =
     "QToolButton{    border-radius: 2px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
-    "background-color: rgb(222, 222, 222,0);}QToolButton:hover{    border: 1px solid "
+    "background-color: rgba(222, 222, 222,0);}QToolButton:hover{    border: 1px solid "
     "rgb(150,150,150);}QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
 
 // Send post-fader is the green 2 px look.

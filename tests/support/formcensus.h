@@ -41,16 +41,13 @@ inline QStringList &quietTexts()
     return texts;
 }
 
-// The forms' sheets are verbatim (alpha in rgb() included): the parser's
-// remarks, and warnings containing one of `alsoContaining`, are not the
-// tests' business. Every other warning and worse goes to stderr.
+// Warnings containing one of `alsoContaining` are not the tests' business.
+// Every other warning and worse goes to stderr.
 inline void quietSheetWarnings(std::initializer_list<const char *> alsoContaining = {})
 {
     for (const char *text : alsoContaining)
         quietTexts() << QLatin1String(text);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtWarningMsg && text.startsWith(QLatin1String("QCssParser")))
-            return;
         if (type == QtWarningMsg) {
             for (const QString &quiet : quietTexts())
                 if (text.contains(quiet))
