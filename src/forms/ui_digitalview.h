@@ -105,7 +105,7 @@ public:
 
     // The panels as built.
     InputPanels::EqPanel eq;
-    InputPanels::AuxPanel sends;
+    InputPanels::SendPanel sends;
     InputPanels::CompPanel comp;
 
     void setupUi(QWidget *DigitalView);

@@ -38,7 +38,6 @@ constexpr char TitleFamily[] = "方正兰亭黑简体";
 const EqPanelNames eqNames = {"label_EQ_T", "label_HPF_T", "label_LPF_T", "label_GAIN_T", "label_FREQ_T", "label_Q_T",
                               "label_22", NoLimit, 0, false, InputSheet::HorizontalFader, InputSheet::TransparentLabel,
                               false, 15, 12, false};
-const char *const eqTexts[6] = {"均衡器", "高通：", "低通：", "增益（dB）：", "频率（Hz）：", "Q值："};
 
 CompPanelNames limiterNames()
 {
@@ -46,7 +45,7 @@ CompPanelNames limiterNames()
                         {"label_Attack_T", "label_Release_T", "label_Limit_T", "label_Ratio_T", nullptr},
                         {"label_Start_time", "label_release", "label_Limiter", "label_ratio", nullptr},
                         100,
-                        true};
+                        InputSheet::TransparentLabel};
     n.rowCount = 4;
     n.kneeButtons = false;
     return n;
@@ -202,7 +201,7 @@ void Ui_SlaveDigitalView::retranslateUi(QWidget *page)
     static const char *const outs[8] = {"OUT1", "OUT2", "OUT3", "OUT4", "OUT5", "OUT6", "OUT7", "OUT8"};
     for (int n = 0; n < 8; ++n)
         sendButton(n)->setText(tr(outs[n]));
-    retranslateEqPanel(eq, eqTexts, Context);
+    retranslateEqPanel(eq, Context);
     retranslateCompPanel(comp, limiterCaptions, Context);
 }
 

@@ -32,7 +32,6 @@ QString tr(const char *source) { return QCoreApplication::translate(Context, sou
 const EqPanelNames eqNames = {"label_T_EQ", "label_T_HPF", "label_T_LPF", "label_T_GAIN", "label_T_FREQ", "label_T_Q",
                               "label_26", 858, 0, false, FxSheet::Slider, InputSheet::TransparentLabel, false, 15, 12,
                               false};
-const char *const eqTexts[6] = {"均衡器", "高通：", "低通：", "增益（dB）：", "频率（Hz）：", "Q值："};
 
 #define OUT_ROW(n) {"label_OUT_" #n, "label_OUT_VOL_" #n, nullptr, "horizontalSlider_OUT_VOL_" #n, "输出" #n "：", nullptr, 160, true}
 const SendRowSpec sendRowTable[Ui_SlaveEFF_View::SendCount] = {
@@ -212,7 +211,7 @@ void Ui_SlaveEFF_View::retranslateUi(QWidget *SlaveEFF_View)
     toolButton_ToPFLS_SW->setText(tr("从机监听"));
     toolButton_Expand->setText(tr("扩展"));
     toolButton_Save->setText(tr("FxSave"));
-    retranslateEqPanel(eqPanel, eqTexts, Context);
+    retranslateEqPanel(eqPanel, Context);
     label_T_SEND->setText(tr("音量派送"));
     for (int r = 0; r < SendCount; ++r) {
         retranslateSendRow(sendRows[r], sendRowTable[r], Context);

@@ -126,10 +126,10 @@ public:
     DSlider *horizontalSlider_CompGain;
 
     // The panels and strips as built.
-    InputStrips::FaderRow channelRows[2];  // gain, pan
-    InputStrips::FaderRow gateRows[4];     // attack, release, threshold, hold
+    InputPanels::ChannelPanel channel;
+    InputPanels::GatePanel gate;
     InputPanels::EqPanel eq;
-    InputPanels::AuxPanel sends;
+    InputPanels::SendPanel sends;
     InputPanels::CompPanel comp;
 
     void setupUi(QWidget *StereoView);
@@ -139,7 +139,7 @@ private:
     void setupTopBar(QWidget *page);
     void setupBody(QWidget *page);
     void setupChannelPanel();
-    void setupGatePanel();
+    void takeGateCaptions();
 };
 
 namespace Ui {
