@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpacerItem>
@@ -131,6 +132,70 @@ void takeCompCaptions(const CompPanel &p, const CompCaptions &to)
     to.release = p.rows[1].caption;
     to.threshold = p.rows[2].caption;
     to.ratio = p.rows[3].caption;
+}
+
+void takeBandMembers(EqBandMembers &f, const EqPanel &p)
+{
+    f.frame_EQ = p.frame;
+    f.toolButton_eq_sw = p.eqSwitch;
+    f.label_LCut = p.cut[0].readout;
+    f.comboBox_L = p.cut[0].combo;
+    f.horizontalSlider_LCut = p.cut[0].slider;
+    f.label_HCut = p.cut[1].readout;
+    f.comboBox_H = p.cut[1].combo;
+    f.horizontalSlider_HCut = p.cut[1].slider;
+    QFrame **frames[5] = {&f.frame_EQ1, &f.frame_EQ2, &f.frame_EQ3, &f.frame_EQ4, &f.frame_EQ5};
+    QLineEdit **gains[5] = {&f.lineEdit_EQ_DB1, &f.lineEdit_EQ_DB2, &f.lineEdit_EQ_DB3, &f.lineEdit_EQ_DB4,
+                            &f.lineEdit_EQ_DB5};
+    QLineEdit **freqs[5] = {&f.lineEdit_EQ_Freq1, &f.lineEdit_EQ_Freq2, &f.lineEdit_EQ_Freq3, &f.lineEdit_EQ_Freq4,
+                            &f.lineEdit_EQ_Freq5};
+    DDoubleSpinBox **qs[5] = {&f.doubleSpinBox_Q1, &f.doubleSpinBox_Q2, &f.doubleSpinBox_Q3, &f.doubleSpinBox_Q4,
+                              &f.doubleSpinBox_Q5};
+    DSlider **faders[5] = {&f.horizontalSlider_DB1, &f.horizontalSlider_DB2, &f.horizontalSlider_DB3,
+                           &f.horizontalSlider_DB4, &f.horizontalSlider_DB5};
+    for (int b = 0; b < 5; ++b) {
+        *frames[b] = p.bands[b].frame;
+        *gains[b] = p.bands[b].gain;
+        *freqs[b] = p.bands[b].freq;
+        *qs[b] = p.bands[b].q;
+        *faders[b] = p.bands[b].slider;
+    }
+    f.label_18 = p.bands[0].number;
+    f.label_19 = p.bands[1].number;
+    f.label_20 = p.bands[2].number;
+    f.label_21 = p.bands[3].number;
+    f.toolButton_pass1 = p.bands[0].pass;
+    f.toolButton_ls1 = p.bands[0].shelf;
+    f.toolButton_pass5 = p.bands[4].pass;
+    f.toolButton_ls5 = p.bands[4].shelf;
+}
+
+void takeAuxMembers(AuxSendMembers &f, const SendPanel &p)
+{
+    f.frame_send = p.frame;
+    f.label_T_SEND = p.title;
+    QLabel **captions[12] = {&f.label_T_AUX1, &f.label_T_AUX2, &f.label_T_AUX3, &f.label_T_AUX4,
+                             &f.label_T_AUX5, &f.label_T_AUX6, &f.label_T_AUX7, &f.label_T_AUX8,
+                             &f.label_T_AUX9, &f.label_T_AUXA, &f.label_T_AUXB, &f.label_T_AUXC};
+    QLabel **levels[12] = {&f.label_AUX1_VOL, &f.label_AUX2_VOL, &f.label_AUX3_VOL, &f.label_AUX4_VOL,
+                           &f.label_AUX5_VOL, &f.label_AUX6_VOL, &f.label_AUX7_VOL, &f.label_AUX8_VOL,
+                           &f.label_AUX9_VOL, &f.label_AUXA_VOL, &f.label_AUXB_VOL, &f.label_AUXC_VOL};
+    QToolButton **switches[12] = {
+        &f.toolButton_auxiliary_Fader1, &f.toolButton_auxiliary_Fader2, &f.toolButton_auxiliary_Fader3,
+        &f.toolButton_auxiliary_Fader4, &f.toolButton_auxiliary_Fader5, &f.toolButton_auxiliary_Fader6,
+        &f.toolButton_auxiliary_Fader7, &f.toolButton_auxiliary_Fader8, &f.toolButton_auxiliary_Fader9,
+        &f.toolButton_auxiliary_FaderA, &f.toolButton_auxiliary_FaderB, &f.toolButton_auxiliary_FaderC};
+    DSlider **sliders[12] = {
+        &f.horizontalSlider_AUX1_VOL_SEND, &f.horizontalSlider_AUX2_VOL_SEND, &f.horizontalSlider_AUX3_VOL_SEND,
+        &f.horizontalSlider_AUX4_VOL_SEND, &f.horizontalSlider_AUX5_VOL_SEND, &f.horizontalSlider_AUX6_VOL_SEND,
+        &f.horizontalSlider_AUX7_VOL_SEND, &f.horizontalSlider_AUX8_VOL_SEND, &f.horizontalSlider_AUX9_VOL_SEND,
+        &f.horizontalSlider_AUXA_VOL_SEND, &f.horizontalSlider_AUXB_VOL_SEND, &f.horizontalSlider_AUXC_VOL_SEND};
+    for (int r = 0; r < 12; ++r) {
+        *captions[r] = p.rows[r].caption;
+        *levels[r] = p.rows[r].readout;
+        *switches[r] = p.rows[r].prePost;
+        *sliders[r] = p.rows[r].slider;
+    }
 }
 
 void takeRows(const FaderRow *rows, std::initializer_list<RowMembers> to)

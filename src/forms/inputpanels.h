@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 
+class DComboBox;
 class DDoubleSpinBox;
 class DSlider;
 class QLineEdit;
@@ -244,73 +245,44 @@ struct RowMembers {
 void takeRows(const InputStrips::FaderRow *rows, std::initializer_list<RowMembers> to);
 
 // ---- Form members ----------------------------------------------------------------
-// The band and AUX widgets carry the same object names on both forms; these
-// fill a form's members of those names from the built panels.
-template <typename Form>
-void takeBandMembers(Form &f, const EqPanel &p)
-{
-    f.frame_EQ = p.frame;
-    f.toolButton_eq_sw = p.eqSwitch;
-    f.label_LCut = p.cut[0].readout;
-    f.comboBox_L = p.cut[0].combo;
-    f.horizontalSlider_LCut = p.cut[0].slider;
-    f.label_HCut = p.cut[1].readout;
-    f.comboBox_H = p.cut[1].combo;
-    f.horizontalSlider_HCut = p.cut[1].slider;
-    QFrame **frames[5] = {&f.frame_EQ1, &f.frame_EQ2, &f.frame_EQ3, &f.frame_EQ4, &f.frame_EQ5};
-    QLineEdit **gains[5] = {&f.lineEdit_EQ_DB1, &f.lineEdit_EQ_DB2, &f.lineEdit_EQ_DB3, &f.lineEdit_EQ_DB4,
-                            &f.lineEdit_EQ_DB5};
-    QLineEdit **freqs[5] = {&f.lineEdit_EQ_Freq1, &f.lineEdit_EQ_Freq2, &f.lineEdit_EQ_Freq3, &f.lineEdit_EQ_Freq4,
-                            &f.lineEdit_EQ_Freq5};
-    DDoubleSpinBox **qs[5] = {&f.doubleSpinBox_Q1, &f.doubleSpinBox_Q2, &f.doubleSpinBox_Q3, &f.doubleSpinBox_Q4,
-                              &f.doubleSpinBox_Q5};
-    DSlider **faders[5] = {&f.horizontalSlider_DB1, &f.horizontalSlider_DB2, &f.horizontalSlider_DB3,
-                           &f.horizontalSlider_DB4, &f.horizontalSlider_DB5};
-    for (int b = 0; b < 5; ++b) {
-        *frames[b] = p.bands[b].frame;
-        *gains[b] = p.bands[b].gain;
-        *freqs[b] = p.bands[b].freq;
-        *qs[b] = p.bands[b].q;
-        *faders[b] = p.bands[b].slider;
-    }
-    f.label_18 = p.bands[0].number;
-    f.label_19 = p.bands[1].number;
-    f.label_20 = p.bands[2].number;
-    f.label_21 = p.bands[3].number;
-    f.toolButton_pass1 = p.bands[0].pass;
-    f.toolButton_ls1 = p.bands[0].shelf;
-    f.toolButton_pass5 = p.bands[4].pass;
-    f.toolButton_ls5 = p.bands[4].shelf;
-}
+// The band and AUX widgets carry the same object names on every form that has
+// them. A form inherits these members; takeBandMembers and takeAuxMembers fill
+// them from the built panels.
+struct EqBandMembers {
+    QFrame *frame_EQ;
+    QToolButton *toolButton_eq_sw;
+    QLabel *label_LCut, *label_HCut;
+    DComboBox *comboBox_L, *comboBox_H;
+    DSlider *horizontalSlider_LCut, *horizontalSlider_HCut;
+    QFrame *frame_EQ1, *frame_EQ2, *frame_EQ3, *frame_EQ4, *frame_EQ5;
+    QLabel *label_18, *label_19, *label_20, *label_21;
+    QToolButton *toolButton_pass1, *toolButton_ls1, *toolButton_pass5, *toolButton_ls5;
+    QLineEdit *lineEdit_EQ_DB1, *lineEdit_EQ_DB2, *lineEdit_EQ_DB3, *lineEdit_EQ_DB4, *lineEdit_EQ_DB5;
+    QLineEdit *lineEdit_EQ_Freq1, *lineEdit_EQ_Freq2, *lineEdit_EQ_Freq3, *lineEdit_EQ_Freq4, *lineEdit_EQ_Freq5;
+    DDoubleSpinBox *doubleSpinBox_Q1, *doubleSpinBox_Q2, *doubleSpinBox_Q3, *doubleSpinBox_Q4, *doubleSpinBox_Q5;
+    DSlider *horizontalSlider_DB1, *horizontalSlider_DB2, *horizontalSlider_DB3, *horizontalSlider_DB4,
+        *horizontalSlider_DB5;
+};
 
-template <typename Form>
-void takeAuxMembers(Form &f, const SendPanel &p)
-{
-    f.frame_send = p.frame;
-    f.label_T_SEND = p.title;
-    QLabel **captions[12] = {&f.label_T_AUX1, &f.label_T_AUX2, &f.label_T_AUX3, &f.label_T_AUX4,
-                             &f.label_T_AUX5, &f.label_T_AUX6, &f.label_T_AUX7, &f.label_T_AUX8,
-                             &f.label_T_AUX9, &f.label_T_AUXA, &f.label_T_AUXB, &f.label_T_AUXC};
-    QLabel **levels[12] = {&f.label_AUX1_VOL, &f.label_AUX2_VOL, &f.label_AUX3_VOL, &f.label_AUX4_VOL,
-                           &f.label_AUX5_VOL, &f.label_AUX6_VOL, &f.label_AUX7_VOL, &f.label_AUX8_VOL,
-                           &f.label_AUX9_VOL, &f.label_AUXA_VOL, &f.label_AUXB_VOL, &f.label_AUXC_VOL};
-    QToolButton **switches[12] = {
-        &f.toolButton_auxiliary_Fader1, &f.toolButton_auxiliary_Fader2, &f.toolButton_auxiliary_Fader3,
-        &f.toolButton_auxiliary_Fader4, &f.toolButton_auxiliary_Fader5, &f.toolButton_auxiliary_Fader6,
-        &f.toolButton_auxiliary_Fader7, &f.toolButton_auxiliary_Fader8, &f.toolButton_auxiliary_Fader9,
-        &f.toolButton_auxiliary_FaderA, &f.toolButton_auxiliary_FaderB, &f.toolButton_auxiliary_FaderC};
-    DSlider **sliders[12] = {
-        &f.horizontalSlider_AUX1_VOL_SEND, &f.horizontalSlider_AUX2_VOL_SEND, &f.horizontalSlider_AUX3_VOL_SEND,
-        &f.horizontalSlider_AUX4_VOL_SEND, &f.horizontalSlider_AUX5_VOL_SEND, &f.horizontalSlider_AUX6_VOL_SEND,
-        &f.horizontalSlider_AUX7_VOL_SEND, &f.horizontalSlider_AUX8_VOL_SEND, &f.horizontalSlider_AUX9_VOL_SEND,
-        &f.horizontalSlider_AUXA_VOL_SEND, &f.horizontalSlider_AUXB_VOL_SEND, &f.horizontalSlider_AUXC_VOL_SEND};
-    for (int r = 0; r < 12; ++r) {
-        *captions[r] = p.rows[r].caption;
-        *levels[r] = p.rows[r].readout;
-        *switches[r] = p.rows[r].prePost;
-        *sliders[r] = p.rows[r].slider;
-    }
-}
+struct AuxSendMembers {
+    QFrame *frame_send;
+    QLabel *label_T_SEND;
+    QLabel *label_T_AUX1, *label_T_AUX2, *label_T_AUX3, *label_T_AUX4, *label_T_AUX5, *label_T_AUX6, *label_T_AUX7,
+        *label_T_AUX8, *label_T_AUX9, *label_T_AUXA, *label_T_AUXB, *label_T_AUXC;
+    QLabel *label_AUX1_VOL, *label_AUX2_VOL, *label_AUX3_VOL, *label_AUX4_VOL, *label_AUX5_VOL, *label_AUX6_VOL,
+        *label_AUX7_VOL, *label_AUX8_VOL, *label_AUX9_VOL, *label_AUXA_VOL, *label_AUXB_VOL, *label_AUXC_VOL;
+    QToolButton *toolButton_auxiliary_Fader1, *toolButton_auxiliary_Fader2, *toolButton_auxiliary_Fader3,
+        *toolButton_auxiliary_Fader4, *toolButton_auxiliary_Fader5, *toolButton_auxiliary_Fader6,
+        *toolButton_auxiliary_Fader7, *toolButton_auxiliary_Fader8, *toolButton_auxiliary_Fader9,
+        *toolButton_auxiliary_FaderA, *toolButton_auxiliary_FaderB, *toolButton_auxiliary_FaderC;
+    DSlider *horizontalSlider_AUX1_VOL_SEND, *horizontalSlider_AUX2_VOL_SEND, *horizontalSlider_AUX3_VOL_SEND,
+        *horizontalSlider_AUX4_VOL_SEND, *horizontalSlider_AUX5_VOL_SEND, *horizontalSlider_AUX6_VOL_SEND,
+        *horizontalSlider_AUX7_VOL_SEND, *horizontalSlider_AUX8_VOL_SEND, *horizontalSlider_AUX9_VOL_SEND,
+        *horizontalSlider_AUXA_VOL_SEND, *horizontalSlider_AUXB_VOL_SEND, *horizontalSlider_AUXC_VOL_SEND;
+};
+
+void takeBandMembers(EqBandMembers &f, const EqPanel &p);
+void takeAuxMembers(AuxSendMembers &f, const SendPanel &p);
 
 template <typename Form>
 void takeFxMembers(Form &f, const SendPanel &p)
