@@ -52,19 +52,6 @@ CompPanelNames limiterNames()
 }
 const char *const limiterCaptions[5] = {"启动时间：", "释放时间：", "阀值：", "比率：", nullptr};
 
-QFrame *rule(QWidget *parent, const char *name)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(QLatin1String(name));
-    f->setMinimumHeight(3);
-    f->setMaximumHeight(3);
-    f->setStyleSheet(QLatin1String(RuleSheet));
-    f->setFrameShadow(QFrame::Plain);
-    f->setLineWidth(3);
-    f->setMidLineWidth(3);
-    f->setFrameShape(QFrame::HLine);
-    return f;
-}
 }  // namespace
 
 void Ui_SlaveDigitalView::setupUi(QWidget *page)
@@ -130,34 +117,11 @@ void Ui_SlaveDigitalView::setupUi(QWidget *page)
 
 void Ui_SlaveDigitalView::setupTitle(QWidget *page)
 {
-    horizontalLayout = hbox("horizontalLayout");
-    verticalLayout = vbox("verticalLayout", 10);
-    line_3 = rule(page, "line_3");
-    line_4 = rule(page, "line_4");
-    line_5 = rule(page, "line_5");
-    for (QFrame *f : {line_3, line_4, line_5})
-        verticalLayout->addWidget(f);
-    horizontalLayout->addLayout(verticalLayout);
-
-    label_title = new QLabel(page);
-    label_title->setObjectName(QStringLiteral("label_title"));
-    label_title->setMinimumSize(150, 30);
-    label_title->setMaximumSize(150, 30);
-    QFont font(QString::fromUtf8(TitleFamily));
-    font.setPointSize(12);
-    font.setBold(true);
-    label_title->setFont(font);
-    label_title->setStyleSheet(QLatin1String(TitleSheet));
-    label_title->setAlignment(Qt::AlignCenter);
-    horizontalLayout->addWidget(label_title);
-
-    verticalLayout_2 = vbox("verticalLayout_2", 10);
-    line_6 = rule(page, "line_6");
-    line_7 = rule(page, "line_7");
-    line_8 = rule(page, "line_8");
-    for (QFrame *f : {line_6, line_7, line_8})
-        verticalLayout_2->addWidget(f);
-    horizontalLayout->addLayout(verticalLayout_2);
+    const TitleRow t = buildTitleRow(page, {"horizontalLayout", "verticalLayout", "verticalLayout_2", RuleSheet, TitleSheet});
+    horizontalLayout = t.row;
+    verticalLayout = t.left;
+    verticalLayout_2 = t.right;
+    takeTitleRow(*this, t);
     verticalLayout_3->addLayout(horizontalLayout);
 }
 

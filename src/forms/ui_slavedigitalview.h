@@ -18,15 +18,13 @@ class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
-class Ui_SlaveDigitalView : public InputPanels::EqBandMembers {
+class Ui_SlaveDigitalView : public InputPanels::EqBandMembers, public InputStrips::TitleRowMembers {
 public:
     QVBoxLayout *verticalLayout_3;
 
     // Title row
     QHBoxLayout *horizontalLayout;
     QVBoxLayout *verticalLayout, *verticalLayout_2;
-    QFrame *line_3, *line_4, *line_5, *line_6, *line_7, *line_8;
-    QLabel *label_title;
 
     // Send bar
     QFrame *frame;

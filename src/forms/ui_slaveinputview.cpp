@@ -26,7 +26,6 @@ using namespace InputPanels;
 
 namespace {
 constexpr char Context[] = "SlaveInputView";
-constexpr char TitleFamily[] = "方正兰亭黑简体";
 
 QString tr(const char *source) { return QCoreApplication::translate(Context, source); }
 
@@ -85,19 +84,6 @@ QFrame *styledFrame(QWidget *parent, const char *name, QFrame::Shadow shadow)
     return f;
 }
 
-QFrame *separator(QWidget *parent, const char *name)
-{
-    QFrame *f = frameNamed(parent, name);
-    f->setMinimumSize(0, 3);
-    f->setMaximumSize(NoLimit, 3);
-    f->setStyleSheet(QLatin1String(MainViewSheet::BlackLine));
-    f->setFrameShadow(QFrame::Plain);
-    f->setLineWidth(3);
-    f->setMidLineWidth(3);
-    f->setFrameShape(QFrame::HLine);
-    return f;
-}
-
 }  // namespace
 
 void Ui_SlaveInputView::setupUi(QWidget *SlaveInputView)
@@ -139,32 +125,12 @@ void Ui_SlaveInputView::setupUi(QWidget *SlaveInputView)
 
 void Ui_SlaveInputView::setupTitleRow(QWidget *page)
 {
-    horizontalLayout_8 = hbox("horizontalLayout_8");
-    verticalLayout_12 = vbox("verticalLayout_12", 10);
-    line_3 = separator(page, "line_3");
-    line_4 = separator(page, "line_4");
-    line_5 = separator(page, "line_5");
-    for (QFrame *l : {line_3, line_4, line_5})
-        verticalLayout_12->addWidget(l);
-    horizontalLayout_8->addLayout(verticalLayout_12);
-
-    label_title = label(page, "label_title", QSize(150, 30), QSize(150, 30), MainViewSheet::Title);
-    QFont font;
-    font.setFamily(QString::fromUtf8(TitleFamily));
-    font.setPointSize(12);
-    font.setBold(true);
-    label_title->setFont(font);
-    label_title->setAlignment(Qt::AlignCenter);
-    horizontalLayout_8->addWidget(label_title);
-
-    verticalLayout_24 = vbox("verticalLayout_24", 10);
-    line_6 = separator(page, "line_6");
-    line_7 = separator(page, "line_7");
-    line_8 = separator(page, "line_8");
-    for (QFrame *l : {line_6, line_7, line_8})
-        verticalLayout_24->addWidget(l);
-    horizontalLayout_8->addLayout(verticalLayout_24);
-
+    const TitleRow t = buildTitleRow(page, {"horizontalLayout_8", "verticalLayout_12", "verticalLayout_24",
+                                            MainViewSheet::BlackLine, MainViewSheet::Title});
+    horizontalLayout_8 = t.row;
+    verticalLayout_12 = t.left;
+    verticalLayout_24 = t.right;
+    takeTitleRow(*this, t);
     verticalLayout_25->addLayout(horizontalLayout_8);
 }
 

@@ -19,15 +19,13 @@ class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
-class Ui_SlaveInputView : public InputStripForm {
+class Ui_SlaveInputView : public InputStripForm, public InputStrips::TitleRowMembers {
 public:
     QVBoxLayout *verticalLayout_25;
 
     // Title row
     QHBoxLayout *horizontalLayout_8;
     QVBoxLayout *verticalLayout_12, *verticalLayout_24;
-    QFrame *line_3, *line_4, *line_5, *line_6, *line_7, *line_8;
-    QLabel *label_title;
 
     // Control bar
     QFrame *frame;
