@@ -139,6 +139,51 @@ void addHSpacer(QBoxLayout *layout, int width, int height)
     layout->addItem(new QSpacerItem(width, height, QSizePolicy::Expanding, QSizePolicy::Minimum));
 }
 
+// ---- Title row -------------------------------------------------------------
+
+TitleRow buildTitleRow(QWidget *page, const TitleRowNames &names)
+{
+    TitleRow t;
+    t.row = hbox(names.row);
+    auto rules = [&](const char *layout, int first) {
+        QVBoxLayout *column = vbox(layout, 10);
+        for (int i = first; i < first + 3; ++i) {
+            auto *f = new QFrame(page);
+            f->setObjectName(QStringLiteral("line_%1").arg(i + 3));
+            f->setMinimumHeight(3);
+            f->setMaximumHeight(3);
+            f->setStyleSheet(QLatin1String(names.ruleSheet));
+            f->setFrameShadow(QFrame::Plain);
+            f->setLineWidth(3);
+            f->setMidLineWidth(3);
+            f->setFrameShape(QFrame::HLine);
+            t.lines[i] = f;
+            column->addWidget(f);
+        }
+        t.row->addLayout(column);
+        return column;
+    };
+    t.left = rules(names.left, 0);
+    t.title = label(page, "label_title", QSize(150, 30), QSize(150, 30), names.titleSheet);
+    QFont font;
+    font.setFamily(QStringLiteral("方正兰亭黑简体"));
+    font.setPointSize(12);
+    font.setBold(true);
+    t.title->setFont(font);
+    t.title->setAlignment(Qt::AlignCenter);
+    t.row->addWidget(t.title);
+    t.right = rules(names.right, 3);
+    return t;
+}
+
+void takeTitleRow(TitleRowMembers &f, const TitleRow &t)
+{
+    QFrame **lines[6] = {&f.line_3, &f.line_4, &f.line_5, &f.line_6, &f.line_7, &f.line_8};
+    for (int i = 0; i < 6; ++i)
+        *lines[i] = t.lines[i];
+    f.label_title = t.title;
+}
+
 // ---- Fader rows ----------------------------------------------------------
 
 FaderRow buildFaderRow(QWidget *parent, const FaderRowLook &look, const FaderRowSpec &spec)

@@ -48,6 +48,32 @@ QHBoxLayout *hbox(const char *name, int spacing = -1);
 void addVSpacer(QBoxLayout *layout, int width, int height);
 void addHSpacer(QBoxLayout *layout, int width, int height);
 
+// ---- Title row -------------------------------------------------------------
+
+// The expander unit pages' title: three black rules either side of a bold
+// 12 pt caption label_title, the rules line_3..5 left and line_6..8 right.
+struct TitleRowNames {
+    const char *row, *left, *right;  // the row and the two rule columns
+    const char *ruleSheet;
+    const char *titleSheet;
+};
+
+struct TitleRow {
+    QHBoxLayout *row = nullptr;
+    QVBoxLayout *left = nullptr, *right = nullptr;
+    QFrame *lines[6] = {};
+    QLabel *title = nullptr;
+};
+
+TitleRow buildTitleRow(QWidget *page, const TitleRowNames &names);
+
+// The title row's members on the forms that name its rules.
+struct TitleRowMembers {
+    QFrame *line_3, *line_4, *line_5, *line_6, *line_7, *line_8;
+    QLabel *label_title;
+};
+void takeTitleRow(TitleRowMembers &f, const TitleRow &t);
+
 // ---- Fader rows ----------------------------------------------------------
 
 // Sizes and sheets that the rows of one panel share.

@@ -6,6 +6,7 @@
 #include "vumeter2.h"
 
 #include <QFont>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -567,9 +568,16 @@ LevelBar levelBar(QWidget *parent, const LevelBarNames &n)
 }
 }  // namespace
 
-LevelBars buildLevelBars(QWidget *parent, const QString &frameName, const QString &layoutName,
-                         const LevelBarNames &left, const LevelBarNames &right)
+LevelBars buildLevelBars(QWidget *parent)
 {
+    const QString frameName = QStringLiteral("frame_LR");
+    const QString layoutName = QStringLiteral("horizontalLayout_21");
+    const LevelBarNames left{QStringLiteral("progressBar_L"), QStringLiteral("verticalLayout_32"),
+                             QStringLiteral("progressBar_L3"), QStringLiteral("progressBar_L2"),
+                             QStringLiteral("progressBar_L1")};
+    const LevelBarNames right{QStringLiteral("progressBar_R"), QStringLiteral("verticalLayout_33"),
+                              QStringLiteral("progressBar_R3"), QStringLiteral("progressBar_R2"),
+                              QStringLiteral("progressBar_R1")};
     LevelBars bars;
     bars.frame = new QFrame(parent);
     bars.frame->setObjectName(frameName);
@@ -586,6 +594,76 @@ LevelBars buildLevelBars(QWidget *parent, const QString &frameName, const QStrin
     bars.bar[1] = levelBar(bars.frame, right);
     bars.layout->addWidget(bars.bar[1].frame);
     return bars;
+}
+
+void clearLevelBarTexts(const LevelBars &bars)
+{
+    for (const LevelBar &bar : bars.bar)
+        for (QProgressBar *p : {bar.red, bar.yellow, bar.green})
+            p->setFormat(QString());
+}
+
+StripArea buildStripArea(QWidget *form, const QRect &contentsGeometry)
+{
+    StripArea row;
+    row.area = new QScrollArea(form);
+    row.area->setObjectName(QStringLiteral("scrollArea"));
+    row.area->setStyleSheet(QLatin1String(SelectSheet::ScrollArea));
+    row.area->setWidgetResizable(true);
+    row.contents = new QWidget();
+    row.contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    row.contents->setGeometry(contentsGeometry);
+    row.contents->setMinimumSize(QSize(0, 0));
+    row.contents->setMaximumSize(QSize(NoLimit, NoLimit));
+    row.contents->setStyleSheet(QLatin1String(SelectSheet::RowContents));
+    row.area->setWidget(row.contents);  // placed first: its children are styled once, where they stay
+    row.layout = new QHBoxLayout(row.contents);
+    row.layout->setSpacing(2);
+    row.layout->setObjectName(QStringLiteral("horizontalLayout"));
+    row.layout->setContentsMargins(3, 3, 3, 3);
+    return row;
+}
+
+void retranslateInputStrip(const InputStrip &st, const char *context)
+{
+    auto tr = [context](const char *s) { return QCoreApplication::translate(context, s); };
+    st.enter->setText(tr("进入"));
+    st.mute->setText(tr("静音"));
+    if (st.pfl)
+        st.pfl->setText(tr("监听"));
+    if (st.clear)
+        st.clear->setText(tr("清除"));
+    if (st.phantom)
+        st.phantom->setText(tr("48V"));
+    if (st.sendL) {
+        st.sendL->setText(tr("L"));
+        st.sendR->setText(tr("R"));
+    }
+    static const char *const sendTexts[8] = {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8"};
+    for (int k = 0; k < 8; ++k)
+        if (st.sends[k])
+            st.sends[k]->setText(tr(sendTexts[k]));
+    if (st.panLabel)
+        st.panLabel->setText(tr("L"));
+    for (QLabel *l : {st.level, st.placeholder, st.placeholderUpper, st.placeholderLower})
+        if (l)
+            l->setText(QString());
+}
+
+void retranslateOutputStrip(const OutputStrip &o, const char *title, const char *context)
+{
+    auto tr = [context](const char *s) { return QCoreApplication::translate(context, s); };
+    o.title->setText(tr(title));
+    o.enter->setText(tr("进入"));
+    o.mute->setText(tr("静音"));
+    o.pfl->setText(tr("监听"));
+    if (o.sendL) {
+        o.sendL->setText(tr("L"));
+        o.sendR->setText(tr("R"));
+    }
+    if (o.panLabel)
+        o.panLabel->setText(tr("L"));
+    o.level->setText(QString());
 }
 
 void setBarLevel(const LevelBar &bar, int level)

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QMargins>
+#include <QRect>
 #include <QString>
 
 class DSlider;
@@ -228,6 +229,24 @@ SelectorColumn buildSelectorColumn(QWidget *parent, const QString &areaName, con
                                    const QString &layoutName, const QString *buttonNames, int count,
                                    const QString &contentsSheet);
 
+// ---- Strip area -------------------------------------------------------------
+
+// The scroll area "scrollArea" whose contents lay the input strips out in a row.
+struct StripArea {
+    QScrollArea *area = nullptr;
+    QWidget *contents = nullptr;
+    QHBoxLayout *layout = nullptr;
+};
+
+StripArea buildStripArea(QWidget *form, const QRect &contentsGeometry);
+
+// ---- Texts ---------------------------------------------------------------------
+
+// The button texts and the emptied read-outs of a strip, through `context`;
+// the title is the form's.
+void retranslateInputStrip(const InputStrip &strip, const char *context);
+void retranslateOutputStrip(const OutputStrip &strip, const char *title, const char *context);
+
 // ---- Level bars -------------------------------------------------------------------
 
 // One bar: red 120..127 on top, yellow 90..120, green 0..90 at the foot.
@@ -249,8 +268,9 @@ struct LevelBars {
     LevelBar bar[2];
 };
 
-LevelBars buildLevelBars(QWidget *parent, const QString &frameName, const QString &layoutName,
-                         const LevelBarNames &left, const LevelBarNames &right);
+// The master bars beside the output strips: frame_LR holding the L and R bars.
+LevelBars buildLevelBars(QWidget *parent);
+void clearLevelBarTexts(const LevelBars &bars);
 
 // Shows a level 0..127 on a bar's segments; 128 and above change nothing.
 void setBarLevel(const LevelBar &bar, int level);

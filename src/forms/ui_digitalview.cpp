@@ -32,21 +32,8 @@ constexpr char GreyCaption[] = "QLabel{\n\tborder:0px;\n\tborder-radius:0px;\n\t
 
 const EqPanelNames eqNames = {"label_EQ_T", "label_HPF_T", "label_LPF_T", "label_GAIN_T", "label_FREQ_T", "label_Q_T",
                               "label_22", NoLimit, 0, false, InputSheet::HorizontalFader, InputSheet::TransparentLabel,
-                              false, 15, 12, false};
-const char *const eqTexts[6] = {"均衡器", "高通：", "低通：", "增益（dB）：", "频率（Hz）：", "Q值："};
+                              false, 15, 12, 0};
 
-#define AUX_ROW(s, caption, button, transparent)                                                               \
-    {"label_T_AUX" s, "label_AUX" s "_VOL", "toolButton_auxiliary_Fader" s, "horizontalSlider_AUX" s "_VOL_SEND", \
-     caption, button, 110, transparent}
-const SendRowSpec auxRowTable[12] = {
-    AUX_ROW("1", "辅助1：", "推子前", true),  AUX_ROW("2", "辅助2：", "推子后", true),
-    AUX_ROW("3", "辅助3：", "推子前", false), AUX_ROW("4", "辅助4：", "推子后", true),
-    AUX_ROW("5", "辅助5：", "推子前", false), AUX_ROW("6", "辅助6：", "推子前", false),
-    AUX_ROW("7", "辅助7：", "推子前", false), AUX_ROW("8", "辅助8：", "推子前", false),
-    AUX_ROW("9", "辅助9：", "推子前", false), AUX_ROW("A", "辅助A：", "推子前", false),
-    AUX_ROW("B", "辅助B：", "推子前", false), AUX_ROW("C", "辅助C：", "推子前", false),
-};
-#undef AUX_ROW
 const SendRowLook sendLook = {false};
 
 const CompPanelNames compNames = {
@@ -54,7 +41,7 @@ const CompPanelNames compNames = {
     {"label_Attack_T", "label_Release_T", "label_Limit_T", "label_Ratio_T", "label_T_GAIN_3"},
     {"label_Start_time", "label_release", "label_Limiter", "label_ratio", "label_Gain_Comp"},
     100,
-    true};
+    InputSheet::TransparentLabel};
 const char *const compCaptions[5] = {"启动时间：", "释放时间：", "阀值：", "比率：", "输出增益："};
 }  // namespace
 
@@ -152,7 +139,7 @@ void Ui_DigitalView::setupBody(QWidget *page)
     takeEqCaptions(eq, {label_EQ_T, label_HPF_T, label_LPF_T, label_GAIN_T, label_FREQ_T, label_Q_T, label_22});
     horizontalLayout_Panels->addWidget(eq.frame);
 
-    sends = buildAuxPanel(scrollAreaWidgetContents, QSize(209, 13), sendLook, auxRowTable);
+    sends = buildSendPanel(scrollAreaWidgetContents, auxOnlyLook(QSize(209, 13)), sendLook, AuxSendRows);
     takeAuxMembers(*this, sends);
     horizontalLayout_Panels->addWidget(sends.frame);
 
@@ -181,7 +168,7 @@ void Ui_DigitalView::retranslateUi(QWidget *DigitalView)
     pushButton_send->setText(tr("音量发送"));
     pushButton_comp->setText(tr("压限器"));
 
-    retranslateEqPanel(eq, eqTexts, Context);
-    retranslateAuxPanel(sends, auxRowTable, Context);
+    retranslateEqPanel(eq, Context);
+    retranslateSendPanel(sends, Context);
     retranslateCompPanel(comp, compCaptions, Context);
 }

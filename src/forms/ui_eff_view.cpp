@@ -36,7 +36,6 @@ QString tr(const char *source) { return QCoreApplication::translate(Context, sou
 const EqPanelNames eqNames = {"label_T_EQ", "label_T_HPF", "label_T_LPF", "label_T_GAIN", "label_T_FREQ", "label_T_Q",
                               "label_26", 858, 0, false, FxSheet::Slider, InputSheet::TransparentLabel, false, 15, 12,
                               false};
-const char *const eqTexts[6] = {"均衡器", "高通：", "低通：", "增益（dB）：", "频率（Hz）：", "Q值："};
 
 #define AUX_ROW(s)                                                                                             \
     {"label_T_AUX" s, "label_AUX" s "_VOL", "toolButton_auxiliary_Fader" s, "horizontalSlider_AUX" s "_VOL_SEND", \
@@ -215,7 +214,7 @@ void Ui_EFF_View::setupSends()
     label_T_MAIN = sendRows[0].caption;
     label_MAIN_VOL_SEND = sendRows[0].readout;
     horizontalSlider_MAIN_VOL_SEND = sendRows[0].slider;
-    AuxPanel aux;
+    SendPanel aux;
     aux.frame = frame_send;
     aux.title = label_T_SEND;
     for (int r = 0; r < 12; ++r)
@@ -269,7 +268,7 @@ void Ui_EFF_View::retranslateUi(QWidget *EFF_View)
     pushButton_EQ->setText(tr("均衡器"));
     pushButton_send->setText(tr("音量发送"));
     pushButton_Fx->setText(tr("效果参数"));
-    retranslateEqPanel(eqPanel, eqTexts, Context);
+    retranslateEqPanel(eqPanel, Context);
     label_T_SEND->setText(tr("音量派送"));
     for (const SendRow &row : sendRows) {
         const int r = int(&row - sendRows);

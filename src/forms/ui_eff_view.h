@@ -61,7 +61,7 @@ class QWidget;
     X(horizontalSlider_Reverb_TimeDel, label_Reverb_TimeDel_V)                                     \
     X(horizontalSlider_Reverb_Feedback, label_Reverb_Feedback_V)
 
-class Ui_EFF_View {
+class Ui_EFF_View : public InputPanels::EqBandMembers, public InputPanels::AuxSendMembers {
 public:
     QVBoxLayout *verticalLayout;
 
@@ -89,43 +89,15 @@ public:
 
     // Return EQ
     InputPanels::EqPanel eqPanel;
-    QFrame *frame_EQ;
-    QLabel *label_T_EQ;
-    QToolButton *toolButton_eq_sw;
-    QLabel *label_T_HPF, *label_LCut, *label_T_LPF, *label_HCut;
-    DComboBox *comboBox_L, *comboBox_H;
-    DSlider *horizontalSlider_LCut, *horizontalSlider_HCut;
-    QLabel *label_T_GAIN, *label_T_FREQ, *label_T_Q;
-    QFrame *frame_EQ1, *frame_EQ2, *frame_EQ3, *frame_EQ4, *frame_EQ5;
-    QLabel *label_18, *label_19, *label_20, *label_21, *label_26;
-    QToolButton *toolButton_pass1, *toolButton_ls1, *toolButton_pass5, *toolButton_ls5;
-    QLineEdit *lineEdit_EQ_DB1, *lineEdit_EQ_DB2, *lineEdit_EQ_DB3, *lineEdit_EQ_DB4, *lineEdit_EQ_DB5;
-    QLineEdit *lineEdit_EQ_Freq1, *lineEdit_EQ_Freq2, *lineEdit_EQ_Freq3, *lineEdit_EQ_Freq4, *lineEdit_EQ_Freq5;
-    DDoubleSpinBox *doubleSpinBox_Q1, *doubleSpinBox_Q2, *doubleSpinBox_Q3, *doubleSpinBox_Q4, *doubleSpinBox_Q5;
-    DSlider *horizontalSlider_DB1, *horizontalSlider_DB2, *horizontalSlider_DB3, *horizontalSlider_DB4,
-        *horizontalSlider_DB5;
+    QLabel *label_T_EQ, *label_T_HPF, *label_T_LPF, *label_T_GAIN, *label_T_FREQ, *label_T_Q, *label_26;
 
     // Sends
-    QFrame *frame_send;
     QVBoxLayout *verticalLayout_2;
-    QLabel *label_T_SEND;
     QHBoxLayout *horizontalLayout_15;
     QVBoxLayout *verticalLayout_3, *verticalLayout_29, *verticalLayout_33, *verticalLayout_26;
     InputStrips::SendRow sendRows[13];  // MAIN, AUX1..9, A, B, C
     QLabel *label_T_MAIN, *label_MAIN_VOL_SEND;
     DSlider *horizontalSlider_MAIN_VOL_SEND;
-    QLabel *label_T_AUX1, *label_T_AUX2, *label_T_AUX3, *label_T_AUX4, *label_T_AUX5, *label_T_AUX6, *label_T_AUX7,
-        *label_T_AUX8, *label_T_AUX9, *label_T_AUXA, *label_T_AUXB, *label_T_AUXC;
-    QLabel *label_AUX1_VOL, *label_AUX2_VOL, *label_AUX3_VOL, *label_AUX4_VOL, *label_AUX5_VOL, *label_AUX6_VOL,
-        *label_AUX7_VOL, *label_AUX8_VOL, *label_AUX9_VOL, *label_AUXA_VOL, *label_AUXB_VOL, *label_AUXC_VOL;
-    QToolButton *toolButton_auxiliary_Fader1, *toolButton_auxiliary_Fader2, *toolButton_auxiliary_Fader3,
-        *toolButton_auxiliary_Fader4, *toolButton_auxiliary_Fader5, *toolButton_auxiliary_Fader6,
-        *toolButton_auxiliary_Fader7, *toolButton_auxiliary_Fader8, *toolButton_auxiliary_Fader9,
-        *toolButton_auxiliary_FaderA, *toolButton_auxiliary_FaderB, *toolButton_auxiliary_FaderC;
-    DSlider *horizontalSlider_AUX1_VOL_SEND, *horizontalSlider_AUX2_VOL_SEND, *horizontalSlider_AUX3_VOL_SEND,
-        *horizontalSlider_AUX4_VOL_SEND, *horizontalSlider_AUX5_VOL_SEND, *horizontalSlider_AUX6_VOL_SEND,
-        *horizontalSlider_AUX7_VOL_SEND, *horizontalSlider_AUX8_VOL_SEND, *horizontalSlider_AUX9_VOL_SEND,
-        *horizontalSlider_AUXA_VOL_SEND, *horizontalSlider_AUXB_VOL_SEND, *horizontalSlider_AUXC_VOL_SEND;
 
     // Effect blocks
     FxBlockPanel::Panel fxPanel;

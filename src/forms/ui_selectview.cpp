@@ -290,7 +290,9 @@ OutputStripLook lookOfOutput(int index)
     return look;
 }
 
-QString tr(const char *text) { return QCoreApplication::translate("K_SelectView", text); }
+constexpr char Context[] = "K_SelectView";
+
+QString tr(const char *text) { return QCoreApplication::translate(Context, text); }
 
 }  // namespace
 
@@ -348,13 +350,7 @@ void Ui_K_SelectView::buildOutputSection(QWidget *form)
     scrollAreaWidgetContents_2 = selectors.contents;
     verticalLayout_2->addWidget(scrollArea_send);
 
-    const LevelBarNames left{QStringLiteral("progressBar_L"), QStringLiteral("verticalLayout_32"),
-                             QStringLiteral("progressBar_L3"), QStringLiteral("progressBar_L2"),
-                             QStringLiteral("progressBar_L1")};
-    const LevelBarNames right{QStringLiteral("progressBar_R"), QStringLiteral("verticalLayout_33"),
-                              QStringLiteral("progressBar_R3"), QStringLiteral("progressBar_R2"),
-                              QStringLiteral("progressBar_R1")};
-    levelBars = buildLevelBars(form, QStringLiteral("frame_LR"), QStringLiteral("horizontalLayout_21"), left, right);
+    levelBars = buildLevelBars(form);
     frame_LR = levelBars.frame;
     verticalLayout_2->addWidget(frame_LR);
     horizontalLayout_2->addLayout(verticalLayout_2);
@@ -362,21 +358,10 @@ void Ui_K_SelectView::buildOutputSection(QWidget *form)
 
 void Ui_K_SelectView::buildStripRow(QWidget *form)
 {
-    scrollArea = new QScrollArea(form);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setStyleSheet(QLatin1String(SelectSheet::ScrollArea));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    scrollAreaWidgetContents->setGeometry(QRect(0, 0, 3904, 639));
-    scrollAreaWidgetContents->setMinimumSize(QSize(0, 0));
-    scrollAreaWidgetContents->setMaximumSize(QSize(NoLimit, NoLimit));
-    scrollAreaWidgetContents->setStyleSheet(QLatin1String(SelectSheet::RowContents));
-    scrollArea->setWidget(scrollAreaWidgetContents);  // placed first: its children are styled once, where they stay
-    horizontalLayout = new QHBoxLayout(scrollAreaWidgetContents);
-    horizontalLayout->setSpacing(2);
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setContentsMargins(3, 3, 3, 3);
+    const StripArea row = buildStripArea(form, QRect(0, 0, 3904, 639));
+    scrollArea = row.area;
+    scrollAreaWidgetContents = row.contents;
+    horizontalLayout = row.layout;
 
     for (int k = 1; k <= LinkFrames; ++k) {
         LinkFrame &l = link[k - 1];
@@ -422,32 +407,13 @@ void Ui_K_SelectView::retranslateUi(QWidget *K_SelectView)
 {
     K_SelectView->setWindowTitle(tr("Form"));
     const QString empty;
-    auto common = [&](const InputStrip &st) {
-        st.enter->setText(tr("进入"));
-        st.mute->setText(tr("静音"));
-        if (st.pfl)
-            st.pfl->setText(tr("监听"));
-        if (st.clear)
-            st.clear->setText(tr("清除"));
-        if (st.phantom)
-            st.phantom->setText(tr("48V"));
-        if (st.sendL) {
-            st.sendL->setText(tr("L"));
-            st.sendR->setText(tr("R"));
-        }
-        if (st.panLabel)
-            st.panLabel->setText(tr("L"));
-        for (QLabel *l : {st.level, st.placeholder, st.placeholderUpper, st.placeholderLower})
-            if (l)
-                l->setText(empty);
-    };
     static const char *const monoTitles[MonoStrips] = {
         "通道1",  "通道2",  "通道3",  "通道4",  "通道5",  "通道6",  "通道7",  "通道8",  "通道9",  "通道10", "通道11",
         "通道12", "通道13", "通道14", "通道15", "通道16", "通道17", "通道18", "通道19", "通道20", "通道21", "通道22",
         "通道23", "通道24", "通道25", "通道26", "通道27", "通道28", "通道29", "通道30", "通道31", "通道32"};
     for (int n = 0; n < MonoStrips; ++n) {
         mono[n].title->setText(tr(monoTitles[n]));
-        common(mono[n]);
+        retranslateInputStrip(mono[n], Context);
     }
     for (int k = 0; k < LinkFrames; ++k)
         link[k].label->setText(tr("LINK"));
@@ -456,17 +422,17 @@ void Ui_K_SelectView::retranslateUi(QWidget *K_SelectView)
     stereo[1].title->setText(tr("立体声2"));
     digital.title->setText(tr("数字通道"));
     for (const InputStrip *st : {&stereo[0], &stereo[1], &digital})
-        common(*st);
+        retranslateInputStrip(*st, Context);
     static const char *const fxTitles[FxStrips] = {"效果1", "效果2", "效果3", "效果4"};
     for (int i = 0; i < FxStrips; ++i) {
         fx[i].title->setText(tr(fxTitles[i]));
-        common(fx[i]);
+        retranslateInputStrip(fx[i], Context);
     }
     label->setText(empty);
     static const char *const dcaTitles[DcaStrips] = {"DCA1", "DCA2", "DCA3", "DCA4", "DCA5", "DCA6", "DCA7", "DCA8"};
     for (int i = 0; i < DcaStrips; ++i) {
         dca[i].title->setText(tr(dcaTitles[i]));
-        common(dca[i]);
+        retranslateInputStrip(dca[i], Context);
     }
 
     static const char *const outputTitles[OutputPages] = {"主输出", "辅助1",   "辅助2",   "辅助3",   "辅助4",
@@ -475,21 +441,8 @@ void Ui_K_SelectView::retranslateUi(QWidget *K_SelectView)
     static const char *const selectorTexts[OutputPages] = {"主",  "辅1", "辅2", "辅3", "辅4", "辅5", "辅6",
                                                            "辅7", "辅8", "辅9", "辅A", "辅B", "辅C"};
     for (int i = 0; i < OutputPages; ++i) {
-        const OutputStrip &o = output[i];
-        o.title->setText(tr(outputTitles[i]));
-        o.enter->setText(tr("进入"));
-        o.mute->setText(tr("静音"));
-        o.pfl->setText(tr("监听"));
-        if (o.sendL) {
-            o.sendL->setText(tr("L"));
-            o.sendR->setText(tr("R"));
-        }
-        if (o.panLabel)
-            o.panLabel->setText(tr("L"));
-        o.level->setText(empty);
+        retranslateOutputStrip(output[i], outputTitles[i], Context);
         selectors.button[i]->setText(tr(selectorTexts[i]));
     }
-    for (const LevelBar &bar : levelBars.bar)
-        for (QProgressBar *p : {bar.red, bar.yellow, bar.green})
-            p->setFormat(empty);
+    clearLevelBarTexts(levelBars);
 }

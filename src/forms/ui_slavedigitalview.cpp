@@ -38,7 +38,6 @@ constexpr char TitleFamily[] = "方正兰亭黑简体";
 const EqPanelNames eqNames = {"label_EQ_T", "label_HPF_T", "label_LPF_T", "label_GAIN_T", "label_FREQ_T", "label_Q_T",
                               "label_22", NoLimit, 0, false, InputSheet::HorizontalFader, InputSheet::TransparentLabel,
                               false, 15, 12, false};
-const char *const eqTexts[6] = {"均衡器", "高通：", "低通：", "增益（dB）：", "频率（Hz）：", "Q值："};
 
 CompPanelNames limiterNames()
 {
@@ -46,26 +45,13 @@ CompPanelNames limiterNames()
                         {"label_Attack_T", "label_Release_T", "label_Limit_T", "label_Ratio_T", nullptr},
                         {"label_Start_time", "label_release", "label_Limiter", "label_ratio", nullptr},
                         100,
-                        true};
+                        InputSheet::TransparentLabel};
     n.rowCount = 4;
     n.kneeButtons = false;
     return n;
 }
 const char *const limiterCaptions[5] = {"启动时间：", "释放时间：", "阀值：", "比率：", nullptr};
 
-QFrame *rule(QWidget *parent, const char *name)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(QLatin1String(name));
-    f->setMinimumHeight(3);
-    f->setMaximumHeight(3);
-    f->setStyleSheet(QLatin1String(RuleSheet));
-    f->setFrameShadow(QFrame::Plain);
-    f->setLineWidth(3);
-    f->setMidLineWidth(3);
-    f->setFrameShape(QFrame::HLine);
-    return f;
-}
 }  // namespace
 
 void Ui_SlaveDigitalView::setupUi(QWidget *page)
@@ -131,34 +117,11 @@ void Ui_SlaveDigitalView::setupUi(QWidget *page)
 
 void Ui_SlaveDigitalView::setupTitle(QWidget *page)
 {
-    horizontalLayout = hbox("horizontalLayout");
-    verticalLayout = vbox("verticalLayout", 10);
-    line_3 = rule(page, "line_3");
-    line_4 = rule(page, "line_4");
-    line_5 = rule(page, "line_5");
-    for (QFrame *f : {line_3, line_4, line_5})
-        verticalLayout->addWidget(f);
-    horizontalLayout->addLayout(verticalLayout);
-
-    label_title = new QLabel(page);
-    label_title->setObjectName(QStringLiteral("label_title"));
-    label_title->setMinimumSize(150, 30);
-    label_title->setMaximumSize(150, 30);
-    QFont font(QString::fromUtf8(TitleFamily));
-    font.setPointSize(12);
-    font.setBold(true);
-    label_title->setFont(font);
-    label_title->setStyleSheet(QLatin1String(TitleSheet));
-    label_title->setAlignment(Qt::AlignCenter);
-    horizontalLayout->addWidget(label_title);
-
-    verticalLayout_2 = vbox("verticalLayout_2", 10);
-    line_6 = rule(page, "line_6");
-    line_7 = rule(page, "line_7");
-    line_8 = rule(page, "line_8");
-    for (QFrame *f : {line_6, line_7, line_8})
-        verticalLayout_2->addWidget(f);
-    horizontalLayout->addLayout(verticalLayout_2);
+    const TitleRow t = buildTitleRow(page, {"horizontalLayout", "verticalLayout", "verticalLayout_2", RuleSheet, TitleSheet});
+    horizontalLayout = t.row;
+    verticalLayout = t.left;
+    verticalLayout_2 = t.right;
+    takeTitleRow(*this, t);
     verticalLayout_3->addLayout(horizontalLayout);
 }
 
@@ -202,7 +165,7 @@ void Ui_SlaveDigitalView::retranslateUi(QWidget *page)
     static const char *const outs[8] = {"OUT1", "OUT2", "OUT3", "OUT4", "OUT5", "OUT6", "OUT7", "OUT8"};
     for (int n = 0; n < 8; ++n)
         sendButton(n)->setText(tr(outs[n]));
-    retranslateEqPanel(eq, eqTexts, Context);
+    retranslateEqPanel(eq, Context);
     retranslateCompPanel(comp, limiterCaptions, Context);
 }
 

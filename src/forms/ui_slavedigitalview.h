@@ -18,15 +18,13 @@ class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
-class Ui_SlaveDigitalView {
+class Ui_SlaveDigitalView : public InputPanels::EqBandMembers, public InputStrips::TitleRowMembers {
 public:
     QVBoxLayout *verticalLayout_3;
 
     // Title row
     QHBoxLayout *horizontalLayout;
     QVBoxLayout *verticalLayout, *verticalLayout_2;
-    QFrame *line_3, *line_4, *line_5, *line_6, *line_7, *line_8;
-    QLabel *label_title;
 
     // Send bar
     QFrame *frame;
@@ -44,24 +42,7 @@ public:
     QHBoxLayout *horizontalLayout_24;
 
     // Equaliser panel
-    QFrame *frame_EQ;
-    QLabel *label_EQ_T;
-    QToolButton *toolButton_eq_sw;
-    QLabel *label_HPF_T, *label_LCut;
-    DComboBox *comboBox_L;
-    DSlider *horizontalSlider_LCut;
-    QLabel *label_LPF_T, *label_HCut;
-    DComboBox *comboBox_H;
-    DSlider *horizontalSlider_HCut;
-    QLabel *label_GAIN_T, *label_FREQ_T, *label_Q_T;
-    QFrame *frame_EQ1, *frame_EQ2, *frame_EQ3, *frame_EQ4, *frame_EQ5;
-    QLabel *label_18, *label_19, *label_20, *label_21, *label_22;
-    QToolButton *toolButton_pass1, *toolButton_ls1, *toolButton_pass5, *toolButton_ls5;
-    QLineEdit *lineEdit_EQ_DB1, *lineEdit_EQ_DB2, *lineEdit_EQ_DB3, *lineEdit_EQ_DB4, *lineEdit_EQ_DB5;
-    QLineEdit *lineEdit_EQ_Freq1, *lineEdit_EQ_Freq2, *lineEdit_EQ_Freq3, *lineEdit_EQ_Freq4, *lineEdit_EQ_Freq5;
-    DDoubleSpinBox *doubleSpinBox_Q1, *doubleSpinBox_Q2, *doubleSpinBox_Q3, *doubleSpinBox_Q4, *doubleSpinBox_Q5;
-    DSlider *horizontalSlider_DB1, *horizontalSlider_DB2, *horizontalSlider_DB3, *horizontalSlider_DB4,
-        *horizontalSlider_DB5;
+    QLabel *label_EQ_T, *label_HPF_T, *label_LPF_T, *label_GAIN_T, *label_FREQ_T, *label_Q_T, *label_22;
 
     // Limiter panel (no knee buttons, no output gain)
     QFrame *frame_limiter;

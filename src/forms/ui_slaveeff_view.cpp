@@ -32,7 +32,6 @@ QString tr(const char *source) { return QCoreApplication::translate(Context, sou
 const EqPanelNames eqNames = {"label_T_EQ", "label_T_HPF", "label_T_LPF", "label_T_GAIN", "label_T_FREQ", "label_T_Q",
                               "label_26", 858, 0, false, FxSheet::Slider, InputSheet::TransparentLabel, false, 15, 12,
                               false};
-const char *const eqTexts[6] = {"均衡器", "高通：", "低通：", "增益（dB）：", "频率（Hz）：", "Q值："};
 
 #define OUT_ROW(n) {"label_OUT_" #n, "label_OUT_VOL_" #n, nullptr, "horizontalSlider_OUT_VOL_" #n, "输出" #n "：", nullptr, 160, true}
 const SendRowSpec sendRowTable[Ui_SlaveEFF_View::SendCount] = {
@@ -40,19 +39,8 @@ const SendRowSpec sendRowTable[Ui_SlaveEFF_View::SendCount] = {
 };
 #undef OUT_ROW
 
-QFrame *titleLine(QWidget *parent, const char *name)
-{
-    auto *line = new QFrame(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setFrameShadow(QFrame::Plain);
-    line->setLineWidth(3);
-    line->setMidLineWidth(3);
-    line->setFrameShape(QFrame::HLine);
-    line->setMinimumHeight(3);
-    line->setMaximumHeight(3);
-    line->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
-    return line;
-}
+constexpr char TitleRuleSheet[] = "color: rgb(0, 0, 0);";
+constexpr char TitleSheet[] = "color: rgb(255, 255, 255);border:0px;";
 }  // namespace
 
 FxBlockPanel::Names Ui_SlaveEFF_View::fxNames()
@@ -133,24 +121,10 @@ void Ui_SlaveEFF_View::setupUi(QWidget *SlaveEFF_View)
 
 void Ui_SlaveEFF_View::setupTitle(QWidget *page)
 {
-    horizontalLayout = hbox("horizontalLayout");
-    QVBoxLayout *left = vbox("verticalLayout", 10);
-    for (const char *name : {"line_3", "line_4", "line_5"})
-        left->addWidget(titleLine(page, name));
-    horizontalLayout->addLayout(left);
-    label_title = label(page, "label_title", QSize(150, 30), QSize(150, 30), InputSheet::BorderlessLabel);
-    QFont title(QString::fromUtf8(TitleFamily));
-    title.setPointSize(12);
-    title.setBold(true);
-    title.setWeight(75);
-    label_title->setFont(title);
-    label_title->setAlignment(Qt::AlignCenter);
-    label_title->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);border:0px;"));
-    horizontalLayout->addWidget(label_title);
-    QVBoxLayout *right = vbox("verticalLayout_2", 10);
-    for (const char *name : {"line_6", "line_7", "line_8"})
-        right->addWidget(titleLine(page, name));
-    horizontalLayout->addLayout(right);
+    const TitleRow t = buildTitleRow(page, {"horizontalLayout", "verticalLayout", "verticalLayout_2",
+                                            TitleRuleSheet, TitleSheet});
+    horizontalLayout = t.row;
+    label_title = t.title;
     verticalLayout_3->addLayout(horizontalLayout);
 
     frame = panelFrame(page, "frame", true);
@@ -212,7 +186,7 @@ void Ui_SlaveEFF_View::retranslateUi(QWidget *SlaveEFF_View)
     toolButton_ToPFLS_SW->setText(tr("从机监听"));
     toolButton_Expand->setText(tr("扩展"));
     toolButton_Save->setText(tr("FxSave"));
-    retranslateEqPanel(eqPanel, eqTexts, Context);
+    retranslateEqPanel(eqPanel, Context);
     label_T_SEND->setText(tr("音量派送"));
     for (int r = 0; r < SendCount; ++r) {
         retranslateSendRow(sendRows[r], sendRowTable[r], Context);

@@ -21,7 +21,7 @@ class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
-class Ui_SlaveEFF_View {
+class Ui_SlaveEFF_View : public InputPanels::EqBandMembers {
 public:
     static constexpr int SendCount = 8;
 
@@ -42,21 +42,7 @@ public:
 
     // Return EQ
     InputPanels::EqPanel eqPanel;
-    QFrame *frame_EQ;
-    QLabel *label_T_EQ;
-    QToolButton *toolButton_eq_sw;
-    QLabel *label_T_HPF, *label_LCut, *label_T_LPF, *label_HCut;
-    DComboBox *comboBox_L, *comboBox_H;
-    DSlider *horizontalSlider_LCut, *horizontalSlider_HCut;
-    QLabel *label_T_GAIN, *label_T_FREQ, *label_T_Q;
-    QFrame *frame_EQ1, *frame_EQ2, *frame_EQ3, *frame_EQ4, *frame_EQ5;
-    QLabel *label_18, *label_19, *label_20, *label_21, *label_26;
-    QToolButton *toolButton_pass1, *toolButton_ls1, *toolButton_pass5, *toolButton_ls5;
-    QLineEdit *lineEdit_EQ_DB1, *lineEdit_EQ_DB2, *lineEdit_EQ_DB3, *lineEdit_EQ_DB4, *lineEdit_EQ_DB5;
-    QLineEdit *lineEdit_EQ_Freq1, *lineEdit_EQ_Freq2, *lineEdit_EQ_Freq3, *lineEdit_EQ_Freq4, *lineEdit_EQ_Freq5;
-    DDoubleSpinBox *doubleSpinBox_Q1, *doubleSpinBox_Q2, *doubleSpinBox_Q3, *doubleSpinBox_Q4, *doubleSpinBox_Q5;
-    DSlider *horizontalSlider_DB1, *horizontalSlider_DB2, *horizontalSlider_DB3, *horizontalSlider_DB4,
-        *horizontalSlider_DB5;
+    QLabel *label_T_EQ, *label_T_HPF, *label_T_LPF, *label_T_GAIN, *label_T_FREQ, *label_T_Q, *label_26;
 
     // Sends to the unit's outputs 1..8: label_OUT_n, label_OUT_VOL_n, horizontalSlider_OUT_VOL_n
     QFrame *frame_send;

@@ -22,10 +22,10 @@
 #include <QVBoxLayout>
 
 using namespace InputStrips;
+using namespace InputPanels;
 
 namespace {
 constexpr char Context[] = "SlaveInputView";
-constexpr char TitleFamily[] = "方正兰亭黑简体";
 
 QString tr(const char *source) { return QCoreApplication::translate(Context, source); }
 
@@ -34,67 +34,39 @@ QString tr(const char *source) { return QCoreApplication::translate(Context, sou
 const FaderRowLook channelLook = {QSize(), QSize(60, 20), QSize(0, 20), QSize(NoLimit, 20),
                                   InputSheet::TransparentLabel, InputSheet::TransparentLabel, 1,
                                   QSize(200, 20), QSize(300, 20), InputSheet::HorizontalFader, false};
-struct CaptionedRow {
-    FaderRowSpec spec;
-    const char *captionText;
-};
-const CaptionedRow channelRowTable[2] = {
-    {{"label_T_GAIN_2", "label_Gain", "horizontalSlider_Gain", 0, 63, 0, -1, -1, "100dB"}, "增益："},
-    {{"label_T_Delay", "label_Delay", "horizontalSlider_Delay", 0, 100, 0, -1, -1, "100dB"}, "延时："},
+const ChannelRow channelRowTable[2] = {
+    {&channelLook, {"label_T_GAIN_2", "label_Gain", "horizontalSlider_Gain", 0, 63, 0, -1, -1, "100dB"}, "增益："},
+    {&channelLook, {"label_T_Delay", "label_Delay", "horizontalSlider_Delay", 0, 100, 0, -1, -1, "100dB"}, "延时："},
 };
 
-// ---- Equaliser panel -------------------------------------------------------
-const CutBlockLook cutLook = {InputSheet::TransparentLabel, InputSheet::HorizontalFader, false, true};
-const CutBlockSpec cutBlockTable[2] = {
-    {"verticalLayout_16", "label_T_HPF", "label_LCut", "comboBox_L", "horizontalSlider_LCut", 0, true, -1},
-    {"verticalLayout_17", "label_T_LPF", "label_HCut", "comboBox_H", "horizontalSlider_HCut", 0, false, 0},
-};
-const char *const cutCaptionText[2] = {"高通：", "低通："};
+const char *const compCaptions[4] = {"启动时间：", "释放时间：", "阀值：", "比率："};
 
-const BandFrameSpec bandTable[5] = {
-    {1, "label_18", false}, {2, "label_19", false}, {3, "label_20", false}, {4, "label_21", false},
-    {5, "label_26", false},
-};
-
-// ---- Send panel ------------------------------------------------------------
-const SendRowLook sendLook = {false};
-const SendRowSpec fxRowTable[4] = {
-    {"label_T_Fx1", "label_EFF_VOL_SEND", nullptr, "horizontalSlider_EFF1_VOL_SEND", "效果1：", nullptr, 160, true},
-    {"label_T_Fx2", "label_EFF2_VOL_SEND", nullptr, "horizontalSlider_EFF2_VOL_SEND", "效果2：", nullptr, 160, true},
-    {"label_T_Fx3", "label_EFF3_VOL_SEND", nullptr, "horizontalSlider_EFF3_VOL_SEND", "效果3：", nullptr, 160, true},
-    {"label_T_Fx4", "label_EFF4_VOL_SEND", nullptr, "horizontalSlider_EFF4_VOL_SEND", "效果4：", nullptr, 160, true},
-};
-#define AUX_ROW(s, caption, button, transparent)                                                               \
-    {"label_T_AUX" s, "label_AUX" s "_VOL", "toolButton_auxiliary_Fader" s, "horizontalSlider_AUX" s "_VOL_SEND", \
-     caption, button, 110, transparent}
-const SendRowSpec auxRowTable[12] = {
-    AUX_ROW("1", "辅助1：", "推子前", true),  AUX_ROW("2", "辅助2：", "推子后", true),
-    AUX_ROW("3", "辅助3：", "推子前", false), AUX_ROW("4", "辅助4：", "推子后", true),
-    AUX_ROW("5", "辅助5：", "推子前", false), AUX_ROW("6", "辅助6：", "推子前", false),
-    AUX_ROW("7", "辅助7：", "推子前", false), AUX_ROW("8", "辅助8：", "推子前", false),
-    AUX_ROW("9", "辅助9：", "推子前", false), AUX_ROW("A", "辅助A：", "推子前", false),
-    AUX_ROW("B", "辅助B：", "推子前", false), AUX_ROW("C", "辅助C：", "推子前", false),
-};
-#undef AUX_ROW
-
-// ---- Gate and compressor panels --------------------------------------------
-const FaderRowLook dynamicsLook = {QSize(80, 0), QSize(80, 20), QSize(0, 20), QSize(NoLimit, 20), nullptr, nullptr, 1,
-                                   QSize(250, 20), QSize(300, 20), nullptr, false};
-const CaptionedRow gateRowTable[4] = {
-    {{"label_T_ATTACK", "label_Start_time_Gate", "horizontalSlider_Start_time_Gate", 0, 127, 0, 0, 1, "100Hz"},
-     "启动时间："},
-    {{"label_T_RELEASE", "label_release_Gate", "horizontalSlider_release_Gate", 0, 127, 0, -1, -1, "100Hz"},
-     "释放时间："},
-    {{"label_T_LIMIT", "label_Limiter_Gate", "horizontalSlider_Limiter_Gate", 0, 32, 0, -1, -1, "100Hz"}, "阀值："},
-    {{"label_T_HOLD", "label_Hold", "horizontalSlider_Hold", 0, 127, 0, -1, -1, "100Hz"}, "保持时间："},
-};
-const CaptionedRow compRowTable[4] = {
-    {{"label_T_ATTACK_2", "label_Start_time_Comp", "horizontalSlider_Start_time", 0, 127, 0, 0, 1, "100Hz"},
-     "启动时间："},
-    {{"label_T_RELEASE_2", "label_release_Comp", "horizontalSlider_release", 0, 127, 0, -1, -1, "100Hz"},
-     "释放时间："},
-    {{"label_T_LIMIT_2", "label_Limiter_Comp", "horizontalSlider_Limiter", 0, 56, 0, -1, -1, "100Hz"}, "阀值："},
-    {{"label_T_RATIO", "label_ratio_Comp", "horizontalSlider_ratio", 0, 100, 0, -1, -1, "100Hz"}, "比率："},
+// Panels 275..295 high.
+const InputStripProfile strip = {
+    Context,
+    QRect(0, 0, 2540, 276),
+    295,
+    275,
+    {QSize(230, 275), QSize(230, 295), "", "verticalLayout_3", 6, false},
+    channelRowTable,
+    2,
+    {"label_T_EQ", "label_T_HPF", "label_T_LPF", "label_T_GAIN", "label_T_FREQ", "label_T_Q", "label_26", 858, 0, true,
+     InputSheet::HorizontalFader, InputSheet::TransparentLabel, false, 15, 12, 0,
+     {"horizontalLayout_28", "verticalLayout_18", "horizontalLayout_3", "verticalLayout_16", "verticalLayout_17",
+      "horizontalLayout_23", "verticalLayout_14"},
+     275, 295, 6, 100, false},
+    {QSize(896, 275), QSize(896, NoLimit), true, "verticalLayout_6", 200, 13, "horizontalLayout_10",
+     "verticalLayout_36", {"verticalLayout_4", "verticalLayout_2", "verticalLayout_31"},
+     {QSize(), QSize(211, 13), QSize(20, 13), QSize(20, 13)}, true},
+    {false},
+    {{"label_T_ATTACK", "label_T_RELEASE", "label_T_LIMIT", "label_T_HOLD"}, 80, nullptr, nullptr, QSize(272, 275),
+     QSize(295, 295), "verticalLayout_26", 6, "horizontalLayout_29"},
+    {"label_T_COMP",
+     {"label_T_ATTACK_2", "label_T_RELEASE_2", "label_T_LIMIT_2", "label_T_RATIO"},
+     {"label_Start_time_Comp", "label_release_Comp", "label_Limiter_Comp", "label_ratio_Comp"},
+     80, nullptr, 4, false, nullptr, 80, QSize(272, 275), QSize(295, 295), "verticalLayout_23", 6,
+     "horizontalLayout_26", false},
+    compCaptions,
 };
 
 QFrame *frameNamed(QWidget *parent, const char *name)
@@ -112,39 +84,6 @@ QFrame *styledFrame(QWidget *parent, const char *name, QFrame::Shadow shadow)
     return f;
 }
 
-QFrame *separator(QWidget *parent, const char *name)
-{
-    QFrame *f = frameNamed(parent, name);
-    f->setMinimumSize(0, 3);
-    f->setMaximumSize(NoLimit, 3);
-    f->setStyleSheet(QLatin1String(MainViewSheet::BlackLine));
-    f->setFrameShadow(QFrame::Plain);
-    f->setLineWidth(3);
-    f->setMidLineWidth(3);
-    f->setFrameShape(QFrame::HLine);
-    return f;
-}
-
-// Panel frame of the scrolling strip: fixed width, 275..295 high.
-QFrame *panel(QWidget *parent, const char *name, int minWidth, int maxWidth, const QString &sheet)
-{
-    QFrame *f = frameNamed(parent, name);
-    f->setMinimumSize(minWidth, 275);
-    f->setMaximumSize(maxWidth, 295);
-    f->setStyleSheet(sheet);
-    return f;
-}
-
-template <std::size_t N>
-void takeRows(const FaderRow (&rows)[N], QLabel **const (&captions)[N], QLabel **const (&readouts)[N],
-              DSlider **const (&sliders)[N])
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        *captions[i] = rows[i].caption;
-        *readouts[i] = rows[i].readout;
-        *sliders[i] = rows[i].slider;
-    }
-}
 }  // namespace
 
 void Ui_SlaveInputView::setupUi(QWidget *SlaveInputView)
@@ -164,33 +103,19 @@ void Ui_SlaveInputView::setupUi(QWidget *SlaveInputView)
     setupTitleRow(SlaveInputView);
     setupControlBar(SlaveInputView);
 
-    scrollArea = new QScrollArea(SlaveInputView);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    scrollArea->setMinimumSize(0, 295);
-    scrollArea->setMaximumSize(NoLimit, 295);
-    scrollArea->setStyleSheet(QLatin1String(InputSheet::GreyLabelText));
-    scrollArea->setFrameShape(QFrame::StyledPanel);
-    scrollArea->setFrameShadow(QFrame::Sunken);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setAlignment(Qt::AlignCenter);
-    scrollAreaWidgetContents = new QWidget();
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    scrollAreaWidgetContents->setGeometry(QRect(0, 0, 2540, 276));
-    scrollAreaWidgetContents->setMinimumSize(0, 275);
-    scrollAreaWidgetContents->setMaximumSize(NoLimit, NoLimit);
-    scrollAreaWidgetContents->setStyleSheet(QLatin1String(InputSheet::BlackCanvas));
-    scrollArea->setWidget(scrollAreaWidgetContents);  // placed first: its children are styled once, where they stay
-    horizontalLayout_24 = new QHBoxLayout(scrollAreaWidgetContents);
-    horizontalLayout_24->setObjectName(QStringLiteral("horizontalLayout_24"));
-    horizontalLayout_24->setSpacing(2);
-    horizontalLayout_24->setContentsMargins(2, 2, 2, 2);
-
-    setupChannelPanel();
-    setupEqPanel();
-    setupSendPanel();
-    setupGatePanel();
-    setupCompPanel();
+    setupStrip(SlaveInputView, strip);
+    horizontalLayout_3 = eq.header;
+    frame_3 = styledFrame(frame_EQ, "frame_3", QFrame::Raised);
+    horizontalLayout_28->addWidget(frame_3);
+    verticalLayout_6 = sends.layout;
+    horizontalLayout_10 = sends.columnsLayout;
+    verticalLayout_36 = sends.columns[0];
+    verticalLayout_4 = sends.columns[1];
+    verticalLayout_2 = sends.columns[2];
+    verticalLayout_31 = sends.columns[3];
+    horizontalLayout_29 = gate.header;
+    verticalLayout_23 = comp.layout;
+    horizontalLayout_26 = comp.header;
 
     verticalLayout_25->addWidget(scrollArea);
 
@@ -200,32 +125,12 @@ void Ui_SlaveInputView::setupUi(QWidget *SlaveInputView)
 
 void Ui_SlaveInputView::setupTitleRow(QWidget *page)
 {
-    horizontalLayout_8 = hbox("horizontalLayout_8");
-    verticalLayout_12 = vbox("verticalLayout_12", 10);
-    line_3 = separator(page, "line_3");
-    line_4 = separator(page, "line_4");
-    line_5 = separator(page, "line_5");
-    for (QFrame *l : {line_3, line_4, line_5})
-        verticalLayout_12->addWidget(l);
-    horizontalLayout_8->addLayout(verticalLayout_12);
-
-    label_title = label(page, "label_title", QSize(150, 30), QSize(150, 30), MainViewSheet::Title);
-    QFont font;
-    font.setFamily(QString::fromUtf8(TitleFamily));
-    font.setPointSize(12);
-    font.setBold(true);
-    label_title->setFont(font);
-    label_title->setAlignment(Qt::AlignCenter);
-    horizontalLayout_8->addWidget(label_title);
-
-    verticalLayout_24 = vbox("verticalLayout_24", 10);
-    line_6 = separator(page, "line_6");
-    line_7 = separator(page, "line_7");
-    line_8 = separator(page, "line_8");
-    for (QFrame *l : {line_6, line_7, line_8})
-        verticalLayout_24->addWidget(l);
-    horizontalLayout_8->addLayout(verticalLayout_24);
-
+    const TitleRow t = buildTitleRow(page, {"horizontalLayout_8", "verticalLayout_12", "verticalLayout_24",
+                                            MainViewSheet::BlackLine, MainViewSheet::Title});
+    horizontalLayout_8 = t.row;
+    verticalLayout_12 = t.left;
+    verticalLayout_24 = t.right;
+    takeTitleRow(*this, t);
     verticalLayout_25->addLayout(horizontalLayout_8);
 }
 
@@ -289,228 +194,6 @@ void Ui_SlaveInputView::setupControlBar(QWidget *page)
     verticalLayout_25->addWidget(frame);
 }
 
-void Ui_SlaveInputView::setupChannelPanel()
-{
-    frame_CH = panel(scrollAreaWidgetContents, "frame_CH", 230, 230, InputSheet::sectionPanel("frame_CH"));
-    verticalLayout_3 = new QVBoxLayout(frame_CH);
-    verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
-    verticalLayout_3->setSpacing(6);
-    verticalLayout_3->setContentsMargins(5, 5, 5, 5);
-    addVSpacer(verticalLayout_3, 20, 74);
-    for (int i = 0; i < 2; ++i) {
-        channelRows[i] = buildFaderRow(frame_CH, channelLook, channelRowTable[i].spec);
-        verticalLayout_3->addLayout(channelRows[i].layout);
-    }
-    takeRows(channelRows, {&label_T_GAIN_2, &label_T_Delay}, {&label_Gain, &label_Delay},
-             {&horizontalSlider_Gain, &horizontalSlider_Delay});
-    horizontalLayout_24->addWidget(frame_CH);
-}
-
-void Ui_SlaveInputView::setupEqPanel()
-{
-    frame_EQ = panel(scrollAreaWidgetContents, "frame_EQ", 858, 858, InputSheet::sectionPanel("frame_EQ"));
-    horizontalLayout_28 = new QHBoxLayout(frame_EQ);
-    horizontalLayout_28->setObjectName(QStringLiteral("horizontalLayout_28"));
-    horizontalLayout_28->setSpacing(6);
-    horizontalLayout_28->setContentsMargins(5, 5, 5, 5);
-
-    verticalLayout_18 = vbox("verticalLayout_18");
-    horizontalLayout_3 = hbox("horizontalLayout_3");
-    label_T_EQ = titleLabel(frame_EQ, "label_T_EQ", QSize(80, 30), QSize(40, 30), nullptr, nullptr);
-    toolButton_eq_sw = toolButton(frame_EQ, "toolButton_eq_sw", QSize(50, 30), QLatin1String(InputSheet::Switch));
-    horizontalLayout_3->addWidget(label_T_EQ);
-    horizontalLayout_3->addWidget(toolButton_eq_sw);
-    verticalLayout_18->addLayout(horizontalLayout_3);
-    addVSpacer(verticalLayout_18, 20, 40);
-    for (int i = 0; i < 2; ++i) {
-        cutBlocks[i] = buildCutBlock(frame_EQ, cutLook, cutBlockTable[i]);
-        verticalLayout_18->addLayout(cutBlocks[i].layout);
-    }
-    verticalLayout_16 = cutBlocks[0].layout;
-    label_T_HPF = cutBlocks[0].caption;
-    label_LCut = cutBlocks[0].readout;
-    comboBox_L = cutBlocks[0].combo;
-    horizontalSlider_LCut = cutBlocks[0].slider;
-    verticalLayout_17 = cutBlocks[1].layout;
-    label_T_LPF = cutBlocks[1].caption;
-    label_HCut = cutBlocks[1].readout;
-    comboBox_H = cutBlocks[1].combo;
-    horizontalSlider_HCut = cutBlocks[1].slider;
-    horizontalLayout_28->addLayout(verticalLayout_18);
-
-    addHSpacer(horizontalLayout_28, 100, 20);
-
-    horizontalLayout_23 = hbox("horizontalLayout_23", 6);
-    verticalLayout_14 = vbox("verticalLayout_14", 15);
-    verticalLayout_14->setContentsMargins(0, 0, 0, 12);
-    addVSpacer(verticalLayout_14, 20, 40);
-    label_T_GAIN = label(frame_EQ, "label_T_GAIN", QSize(), QSize(), nullptr);
-    label_T_FREQ = label(frame_EQ, "label_T_FREQ", QSize(), QSize(), nullptr);
-    label_T_Q = label(frame_EQ, "label_T_Q", QSize(), QSize(), nullptr);
-    for (QLabel *l : {label_T_GAIN, label_T_FREQ, label_T_Q})
-        verticalLayout_14->addWidget(l);
-    horizontalLayout_23->addLayout(verticalLayout_14);
-    for (int i = 0; i < 5; ++i) {
-        bands[i] = buildBandFrame(frame_EQ, bandTable[i]);
-        horizontalLayout_23->addWidget(bands[i].frame);
-    }
-    horizontalLayout_28->addLayout(horizontalLayout_23);
-
-    frame_3 = styledFrame(frame_EQ, "frame_3", QFrame::Raised);
-    horizontalLayout_28->addWidget(frame_3);
-
-    QFrame **frames[5] = {&frame_EQ1, &frame_EQ2, &frame_EQ3, &frame_EQ4, &frame_EQ5};
-    QLabel **numbers[5] = {&label_18, &label_19, &label_20, &label_21, &label_26};
-    QLineEdit **gains[5] = {&lineEdit_EQ_DB1, &lineEdit_EQ_DB2, &lineEdit_EQ_DB3, &lineEdit_EQ_DB4, &lineEdit_EQ_DB5};
-    QLineEdit **freqs[5] = {&lineEdit_EQ_Freq1, &lineEdit_EQ_Freq2, &lineEdit_EQ_Freq3, &lineEdit_EQ_Freq4,
-                            &lineEdit_EQ_Freq5};
-    DDoubleSpinBox **qs[5] = {&doubleSpinBox_Q1, &doubleSpinBox_Q2, &doubleSpinBox_Q3, &doubleSpinBox_Q4,
-                              &doubleSpinBox_Q5};
-    DSlider **faders[5] = {&horizontalSlider_DB1, &horizontalSlider_DB2, &horizontalSlider_DB3, &horizontalSlider_DB4,
-                           &horizontalSlider_DB5};
-    for (int i = 0; i < 5; ++i) {
-        *frames[i] = bands[i].frame;
-        *numbers[i] = bands[i].number;
-        *gains[i] = bands[i].gain;
-        *freqs[i] = bands[i].freq;
-        *qs[i] = bands[i].q;
-        *faders[i] = bands[i].slider;
-    }
-    toolButton_pass1 = bands[0].pass;
-    toolButton_ls1 = bands[0].shelf;
-    toolButton_pass5 = bands[4].pass;
-    toolButton_ls5 = bands[4].shelf;
-
-    horizontalLayout_24->addWidget(frame_EQ);
-}
-
-void Ui_SlaveInputView::setupSendPanel()
-{
-    frame_send = styledFrame(scrollAreaWidgetContents, "frame_send", QFrame::Raised);
-    frame_send->setMinimumSize(896, 275);
-    frame_send->setMaximumSize(896, NoLimit);
-    frame_send->setStyleSheet(InputSheet::faderSection("frame_send"));
-    verticalLayout_6 = new QVBoxLayout(frame_send);
-    verticalLayout_6->setObjectName(QStringLiteral("verticalLayout_6"));
-    label_T_SEND = titleLabel(frame_send, "label_T_SEND", QSize(200, 30), QSize(800, 30), TitleFamily,
-                              InputSheet::BorderlessLabel);
-    verticalLayout_6->addWidget(label_T_SEND);
-    addVSpacer(verticalLayout_6, 20, 13);
-
-    horizontalLayout_10 = hbox("horizontalLayout_10");
-    verticalLayout_36 = vbox("verticalLayout_36");
-    verticalLayout_4 = vbox("verticalLayout_4");
-    verticalLayout_2 = vbox("verticalLayout_2");
-    verticalLayout_31 = vbox("verticalLayout_31");
-    QVBoxLayout *columns[4] = {verticalLayout_36, verticalLayout_4, verticalLayout_2, verticalLayout_31};
-    addVSpacer(verticalLayout_4, 211, 13);
-    addVSpacer(verticalLayout_2, 20, 13);
-    addVSpacer(verticalLayout_31, 20, 13);
-    for (int i = 0; i < 4; ++i) {
-        fxRows[i] = buildSendRow(frame_send, sendLook, fxRowTable[i]);
-        if (i == 0)
-            fxRows[i].layout->insertSpacerItem(0, new QSpacerItem(20, 40, QSizePolicy::Minimum,
-                                                                  QSizePolicy::Expanding));
-        verticalLayout_36->addLayout(fxRows[i].layout);
-    }
-    for (int i = 0; i < 12; ++i) {
-        auxRows[i] = buildSendRow(frame_send, sendLook, auxRowTable[i]);
-        columns[1 + i / 4]->addLayout(auxRows[i].layout);
-    }
-    for (QVBoxLayout *c : columns)
-        horizontalLayout_10->addLayout(c);
-    verticalLayout_6->addLayout(horizontalLayout_10);
-
-    QLabel **fxCaptions[4] = {&label_T_Fx1, &label_T_Fx2, &label_T_Fx3, &label_T_Fx4};
-    QLabel **fxLevels[4] = {&label_EFF_VOL_SEND, &label_EFF2_VOL_SEND, &label_EFF3_VOL_SEND, &label_EFF4_VOL_SEND};
-    DSlider **fxSliders[4] = {&horizontalSlider_EFF1_VOL_SEND, &horizontalSlider_EFF2_VOL_SEND,
-                              &horizontalSlider_EFF3_VOL_SEND, &horizontalSlider_EFF4_VOL_SEND};
-    for (int i = 0; i < 4; ++i) {
-        *fxCaptions[i] = fxRows[i].caption;
-        *fxLevels[i] = fxRows[i].readout;
-        *fxSliders[i] = fxRows[i].slider;
-    }
-    QLabel **auxCaptions[12] = {&label_T_AUX1, &label_T_AUX2, &label_T_AUX3, &label_T_AUX4,
-                                &label_T_AUX5, &label_T_AUX6, &label_T_AUX7, &label_T_AUX8,
-                                &label_T_AUX9, &label_T_AUXA, &label_T_AUXB, &label_T_AUXC};
-    QLabel **auxLevels[12] = {&label_AUX1_VOL, &label_AUX2_VOL, &label_AUX3_VOL, &label_AUX4_VOL,
-                              &label_AUX5_VOL, &label_AUX6_VOL, &label_AUX7_VOL, &label_AUX8_VOL,
-                              &label_AUX9_VOL, &label_AUXA_VOL, &label_AUXB_VOL, &label_AUXC_VOL};
-    QToolButton **auxSwitches[12] = {
-        &toolButton_auxiliary_Fader1, &toolButton_auxiliary_Fader2, &toolButton_auxiliary_Fader3,
-        &toolButton_auxiliary_Fader4, &toolButton_auxiliary_Fader5, &toolButton_auxiliary_Fader6,
-        &toolButton_auxiliary_Fader7, &toolButton_auxiliary_Fader8, &toolButton_auxiliary_Fader9,
-        &toolButton_auxiliary_FaderA, &toolButton_auxiliary_FaderB, &toolButton_auxiliary_FaderC};
-    DSlider **auxSliders[12] = {
-        &horizontalSlider_AUX1_VOL_SEND, &horizontalSlider_AUX2_VOL_SEND, &horizontalSlider_AUX3_VOL_SEND,
-        &horizontalSlider_AUX4_VOL_SEND, &horizontalSlider_AUX5_VOL_SEND, &horizontalSlider_AUX6_VOL_SEND,
-        &horizontalSlider_AUX7_VOL_SEND, &horizontalSlider_AUX8_VOL_SEND, &horizontalSlider_AUX9_VOL_SEND,
-        &horizontalSlider_AUXA_VOL_SEND, &horizontalSlider_AUXB_VOL_SEND, &horizontalSlider_AUXC_VOL_SEND};
-    for (int i = 0; i < 12; ++i) {
-        *auxCaptions[i] = auxRows[i].caption;
-        *auxLevels[i] = auxRows[i].readout;
-        *auxSwitches[i] = auxRows[i].prePost;
-        *auxSliders[i] = auxRows[i].slider;
-    }
-
-    horizontalLayout_24->addWidget(frame_send);
-}
-
-void Ui_SlaveInputView::setupGatePanel()
-{
-    frame_Gate = panel(scrollAreaWidgetContents, "frame_Gate", 272, 295, InputSheet::faderSection("frame_Gate"));
-    verticalLayout_26 = new QVBoxLayout(frame_Gate);
-    verticalLayout_26->setObjectName(QStringLiteral("verticalLayout_26"));
-    verticalLayout_26->setSpacing(6);
-    verticalLayout_26->setContentsMargins(5, 5, 5, 5);
-    horizontalLayout_29 = hbox("horizontalLayout_29");
-    label_T_GATE = titleLabel(frame_Gate, "label_T_GATE", QSize(150, 30), QSize(300, 30), TitleFamily,
-                              InputSheet::BorderlessLabel);
-    toolButton_gate_sw =
-        toolButton(frame_Gate, "toolButton_gate_sw", QSize(50, 30), QLatin1String(InputSheet::SmallSwitch));
-    horizontalLayout_29->addWidget(label_T_GATE);
-    horizontalLayout_29->addWidget(toolButton_gate_sw);
-    verticalLayout_26->addLayout(horizontalLayout_29);
-    addVSpacer(verticalLayout_26, 20, 54);
-    for (int i = 0; i < 4; ++i) {
-        gateRows[i] = buildFaderRow(frame_Gate, dynamicsLook, gateRowTable[i].spec);
-        verticalLayout_26->addLayout(gateRows[i].layout);
-    }
-    takeRows(gateRows, {&label_T_ATTACK, &label_T_RELEASE, &label_T_LIMIT, &label_T_HOLD},
-             {&label_Start_time_Gate, &label_release_Gate, &label_Limiter_Gate, &label_Hold},
-             {&horizontalSlider_Start_time_Gate, &horizontalSlider_release_Gate, &horizontalSlider_Limiter_Gate,
-              &horizontalSlider_Hold});
-    horizontalLayout_24->addWidget(frame_Gate);
-}
-
-void Ui_SlaveInputView::setupCompPanel()
-{
-    frame_limiter =
-        panel(scrollAreaWidgetContents, "frame_limiter", 272, 295, InputSheet::faderSection("frame_limiter"));
-    verticalLayout_23 = new QVBoxLayout(frame_limiter);
-    verticalLayout_23->setObjectName(QStringLiteral("verticalLayout_23"));
-    verticalLayout_23->setSpacing(6);
-    verticalLayout_23->setContentsMargins(5, 5, 5, 5);
-    horizontalLayout_26 = hbox("horizontalLayout_26");
-    label_T_COMP = titleLabel(frame_limiter, "label_T_COMP", QSize(150, 30), QSize(300, 30), TitleFamily,
-                              InputSheet::BorderlessLabel);
-    toolButton_comp_sw =
-        toolButton(frame_limiter, "toolButton_comp_sw", QSize(50, 30), QLatin1String(InputSheet::SmallSwitch));
-    horizontalLayout_26->addWidget(label_T_COMP);
-    horizontalLayout_26->addWidget(toolButton_comp_sw);
-    verticalLayout_23->addLayout(horizontalLayout_26);
-    addVSpacer(verticalLayout_23, 20, 54);
-    for (int i = 0; i < 4; ++i) {
-        compRows[i] = buildFaderRow(frame_limiter, dynamicsLook, compRowTable[i].spec);
-        verticalLayout_23->addLayout(compRows[i].layout);
-    }
-    takeRows(compRows, {&label_T_ATTACK_2, &label_T_RELEASE_2, &label_T_LIMIT_2, &label_T_RATIO},
-             {&label_Start_time_Comp, &label_release_Comp, &label_Limiter_Comp, &label_ratio_Comp},
-             {&horizontalSlider_Start_time, &horizontalSlider_release, &horizontalSlider_Limiter,
-              &horizontalSlider_ratio});
-    horizontalLayout_24->addWidget(frame_limiter);
-}
-
 void Ui_SlaveInputView::retranslateUi(QWidget *SlaveInputView)
 {
     SlaveInputView->setWindowTitle(tr("Form"));
@@ -528,41 +211,5 @@ void Ui_SlaveInputView::retranslateUi(QWidget *SlaveInputView)
     fitButtonText(toolButton_ExpandA);
     fitButtonText(toolButton_ExpandB);
 
-    for (int i = 0; i < 2; ++i) {
-        channelRows[i].caption->setText(tr(channelRowTable[i].captionText));
-        channelRows[i].readout->setText(tr(channelRowTable[i].spec.readoutText));
-    }
-
-    label_T_EQ->setText(tr("均衡器"));
-    toolButton_eq_sw->setText(tr("开"));
-    for (int i = 0; i < 2; ++i) {
-        cutBlocks[i].caption->setText(tr(cutCaptionText[i]));
-        cutBlocks[i].readout->setText(tr("100Hz"));
-        retranslateCutTypes(cutBlocks[i].combo, Context);
-    }
-    label_T_GAIN->setText(tr("增益（dB）："));
-    label_T_FREQ->setText(tr("频率（Hz）："));
-    label_T_Q->setText(tr("Q值："));
-    for (int i = 0; i < 5; ++i)
-        retranslateBandFrame(bands[i], bandTable[i], Context);
-
-    label_T_SEND->setText(tr("音量派送"));
-    for (int i = 0; i < 4; ++i)
-        retranslateSendRow(fxRows[i], fxRowTable[i], Context);
-    for (int i = 0; i < 12; ++i)
-        retranslateSendRow(auxRows[i], auxRowTable[i], Context);
-
-    label_T_GATE->setText(tr("噪声门"));
-    toolButton_gate_sw->setText(tr("开"));
-    for (int i = 0; i < 4; ++i) {
-        gateRows[i].caption->setText(tr(gateRowTable[i].captionText));
-        gateRows[i].readout->setText(tr("100Hz"));
-    }
-
-    label_T_COMP->setText(tr("压限器"));
-    toolButton_comp_sw->setText(tr("开"));
-    for (int i = 0; i < 4; ++i) {
-        compRows[i].caption->setText(tr(compRowTable[i].captionText));
-        compRows[i].readout->setText(tr("100Hz"));
-    }
+    retranslateStrip();
 }

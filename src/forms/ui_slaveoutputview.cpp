@@ -34,19 +34,6 @@ constexpr char RuleLook[] = "color: rgb(0, 0, 0);";
 constexpr char TitleLook[] = "QLabel\n{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n}";
 constexpr char DelayLabelLook[] = "QLabel{\n\tborder:0px;\n\tcolor:rgb(150,150,150);\n\tborder-radius:0px;\n}\n";
 
-QFrame *rule(QWidget *parent, const char *name)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(QLatin1String(name));
-    f->setMinimumSize(0, 3);
-    f->setMaximumSize(NoLimit, 3);
-    f->setStyleSheet(QLatin1String(RuleLook));
-    f->setFrameShadow(QFrame::Plain);
-    f->setLineWidth(3);
-    f->setMidLineWidth(3);
-    f->setFrameShape(QFrame::HLine);
-    return f;
-}
 }  // namespace
 
 void Ui_SlaveOutputView::setupUi(QWidget *SlaveOutputView)
@@ -85,35 +72,11 @@ void Ui_SlaveOutputView::setupUi(QWidget *SlaveOutputView)
 
 void Ui_SlaveOutputView::setupTitleRow(QWidget *page)
 {
-    horizontalLayout = hbox("horizontalLayout");
-    verticalLayout = vbox("verticalLayout", 10);
-    line_3 = rule(page, "line_3");
-    line_4 = rule(page, "line_4");
-    line_5 = rule(page, "line_5");
-    for (QFrame *f : {line_3, line_4, line_5})
-        verticalLayout->addWidget(f);
-    horizontalLayout->addLayout(verticalLayout);
-
-    label_title = new QLabel(page);
-    label_title->setObjectName(QStringLiteral("label_title"));
-    label_title->setMinimumSize(150, 30);
-    label_title->setMaximumSize(150, 30);
-    QFont font;
-    font.setFamily(QStringLiteral("方正兰亭黑简体"));
-    font.setPointSize(12);
-    font.setBold(true);
-    label_title->setFont(font);
-    label_title->setStyleSheet(QLatin1String(TitleLook));
-    label_title->setAlignment(Qt::AlignCenter);
-    horizontalLayout->addWidget(label_title);
-
-    verticalLayout_2 = vbox("verticalLayout_2", 10);
-    line_6 = rule(page, "line_6");
-    line_7 = rule(page, "line_7");
-    line_8 = rule(page, "line_8");
-    for (QFrame *f : {line_6, line_7, line_8})
-        verticalLayout_2->addWidget(f);
-    horizontalLayout->addLayout(verticalLayout_2);
+    const TitleRow t = buildTitleRow(page, {"horizontalLayout", "verticalLayout", "verticalLayout_2", RuleLook, TitleLook});
+    horizontalLayout = t.row;
+    verticalLayout = t.left;
+    verticalLayout_2 = t.right;
+    takeTitleRow(*this, t);
     verticalLayout_3->addLayout(horizontalLayout);
 }
 

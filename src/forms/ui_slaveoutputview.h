@@ -21,20 +21,12 @@ class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
-class Ui_SlaveOutputView {
+class Ui_SlaveOutputView : public InputStrips::TitleRowMembers {
 public:
     QVBoxLayout *verticalLayout_3;
-    // Title row
+    // Title row (its rules and caption: TitleRowMembers)
     QHBoxLayout *horizontalLayout;
-    QVBoxLayout *verticalLayout;
-    QFrame *line_3;
-    QFrame *line_4;
-    QFrame *line_5;
-    QLabel *label_title;
-    QVBoxLayout *verticalLayout_2;
-    QFrame *line_6;
-    QFrame *line_7;
-    QFrame *line_8;
+    QVBoxLayout *verticalLayout, *verticalLayout_2;
     // Button bar
     QFrame *frame;
     QHBoxLayout *horizontalLayout_2;

@@ -212,7 +212,9 @@ OutputStripLook lookOfOutput(const OutputStripNames &names)
     return look;
 }
 
-QString tr(const char *text) { return QCoreApplication::translate("Slaveselectview", text); }
+constexpr char Context[] = "Slaveselectview";
+
+QString tr(const char *text) { return QCoreApplication::translate(Context, text); }
 
 }  // namespace
 
@@ -245,21 +247,10 @@ void Ui_Slaveselectview::setupUi(QWidget *Slaveselectview)
 
 void Ui_Slaveselectview::buildStripRow(QWidget *form)
 {
-    scrollArea = new QScrollArea(form);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setStyleSheet(QLatin1String(SelectSheet::ScrollArea));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    scrollAreaWidgetContents->setGeometry(QRect(0, 0, 1586, 636));
-    scrollAreaWidgetContents->setMinimumSize(QSize(0, 0));
-    scrollAreaWidgetContents->setMaximumSize(QSize(NoLimit, NoLimit));
-    scrollAreaWidgetContents->setStyleSheet(QLatin1String(SelectSheet::RowContents));
-    scrollArea->setWidget(scrollAreaWidgetContents);  // placed first: its children are styled once, where they stay
-    horizontalLayout = new QHBoxLayout(scrollAreaWidgetContents);
-    horizontalLayout->setSpacing(2);
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setContentsMargins(3, 3, 3, 3);
+    const StripArea row = buildStripArea(form, QRect(0, 0, 1586, 636));
+    scrollArea = row.area;
+    scrollAreaWidgetContents = row.contents;
+    horizontalLayout = row.layout;
 
     for (int n = 1; n <= Channels; ++n) {
         channel[n - 1] = buildInputStrip(scrollAreaWidgetContents, StripKind::Mono, namesOfChannel(n), lookOfChannel(n));
@@ -311,13 +302,7 @@ void Ui_Slaveselectview::buildOutputSection(QWidget *form)
         selectors.button[i]->setMinimumSize(QSize(46, 33));
     verticalLayout_2->addWidget(scrollArea_send);
 
-    const LevelBarNames left{QStringLiteral("progressBar_L"), QStringLiteral("verticalLayout_32"),
-                             QStringLiteral("progressBar_L3"), QStringLiteral("progressBar_L2"),
-                             QStringLiteral("progressBar_L1")};
-    const LevelBarNames right{QStringLiteral("progressBar_R"), QStringLiteral("verticalLayout_33"),
-                              QStringLiteral("progressBar_R3"), QStringLiteral("progressBar_R2"),
-                              QStringLiteral("progressBar_R1")};
-    levelBars = buildLevelBars(form, QStringLiteral("frame_LR"), QStringLiteral("horizontalLayout_21"), left, right);
+    levelBars = buildLevelBars(form);
     frame_LR = levelBars.frame;
     verticalLayout_2->addWidget(frame_LR);
     horizontalLayout_2->addLayout(verticalLayout_2);
@@ -329,50 +314,28 @@ void Ui_Slaveselectview::retranslateUi(QWidget *Slaveselectview)
 {
     Slaveselectview->setWindowTitle(tr("Form"));
     const QString empty;
-    static const char *const sendTexts[Sends] = {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8"};
-    auto common = [&](const InputStrip &st) {
-        st.enter->setText(tr("进入"));
-        st.mute->setText(tr("静音"));
-        st.pfl->setText(tr("监听"));
-        if (st.phantom)
-            st.phantom->setText(tr("48V"));
-        for (int k = 0; k < Sends; ++k)
-            if (st.sends[k])
-                st.sends[k]->setText(tr(sendTexts[k]));
-        for (QLabel *l : {st.level, st.placeholder})
-            if (l)
-                l->setText(empty);
-    };
     static const char *const channelTitles[Channels] = {"通道1",  "通道2",  "通道3",  "通道4",  "通道5",  "通道6",
                                                         "通道7",  "通道8",  "通道9",  "通道10", "通道11", "通道12",
                                                         "通道13", "通道14", "通道15", "通道16"};
     for (int n = 0; n < Channels; ++n) {
         channel[n].title->setText(tr(channelTitles[n]));
-        common(channel[n]);
+        retranslateInputStrip(channel[n], Context);
     }
     label_13->setText(empty);
     digital.title->setText(tr("数字通道"));
-    common(digital);
+    retranslateInputStrip(digital, Context);
     fx[0].title->setText(tr("效果1"));
     fx[1].title->setText(tr("效果2"));
     for (const InputStrip &st : fx)
-        common(st);
+        retranslateInputStrip(st, Context);
 
     static const char *const outputTitles[OutputPages] = {"输出1", "编组2", "编组3", "编组4", "编组5",
                                                           "编组6", "编组7", "编组8", "编组9", "主输出"};
-    for (int i = 0; i < OutputPages; ++i) {
-        const OutputStrip &o = output[i];
-        o.title->setText(tr(outputTitles[i]));
-        o.enter->setText(tr("进入"));
-        o.mute->setText(tr("静音"));
-        o.pfl->setText(tr("监听"));
-        o.level->setText(empty);
-    }
+    for (int i = 0; i < OutputPages; ++i)
+        retranslateOutputStrip(output[i], outputTitles[i], Context);
     static const char *const selectorTexts[Selectors] = {"输出\n1", "输出\n2", "输出\n3", "输出\n4",
                                                          "输出\n5", "输出\n6", "输出\n7", "输出\n8"};
     for (int i = 0; i < Selectors; ++i)
         selectors.button[i]->setText(tr(selectorTexts[i]));
-    for (const LevelBar &bar : levelBars.bar)
-        for (QProgressBar *p : {bar.red, bar.yellow, bar.green})
-            p->setFormat(empty);
+    clearLevelBarTexts(levelBars);
 }

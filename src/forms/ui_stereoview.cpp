@@ -24,7 +24,6 @@ using namespace InputPanels;
 
 namespace {
 constexpr char Context[] = "StereoView";
-constexpr char TitleFamily[] = "方正兰亭黑简体";
 
 QString tr(const char *source) { return QCoreApplication::translate(Context, source); }
 
@@ -33,16 +32,15 @@ const FaderRowLook gainLook = {QSize(), QSize(60, 20), QSize(0, 20), QSize(NoLim
                                QSize(200, 20), QSize(300, 20), InputSheet::HorizontalFader, false};
 const FaderRowLook panLook = {QSize(), QSize(60, 20), QSize(0, 20), QSize(NoLimit, 20), nullptr, nullptr, 0,
                               QSize(200, 0), QSize(), InputSheet::HorizontalFader, false};
-const FaderRowSpec channelRowTable[2] = {
-    {"label_T_GAIN_2", "label_Gain", "horizontalSlider_Gain", 0, 63, 0, -1, -1, "100dB"},
-    {"label_T_PAN", "label_PAN", "horizontalSlider_Pan", 0, 200, 50, -1, -1, "L = R"},
+const ChannelRow channelRowTable[2] = {
+    {&gainLook, {"label_T_GAIN_2", "label_Gain", "horizontalSlider_Gain", 0, 63, 0, -1, -1, "100dB"}, "增益："},
+    {&panLook, {"label_T_PAN", "label_PAN", "horizontalSlider_Pan", 0, 200, 50, -1, -1, "L = R"}, "声像："},
 };
-const char *const channelCaptions[2] = {"增益：", "声像："};
+const ChannelPanelLook channelLook = {QSize(230, 0), QSize(), "\n\n", "verticalLayout_CH", -1, true};
 
 // ---- Equaliser panel -------------------------------------------------------------
 const EqPanelNames eqNames = {"label_T_EQ", "label_T_HPF", "label_T_LPF", "label_T_GAIN", "label_T_FREQ", "label_T_Q",
-                              "label_31", 858, 0, true, nullptr, nullptr, true, 13, 9, true};
-const char *const eqTexts[6] = {"均衡器", "高通：", "低通：", "增益（dB）：", "频率（Hz）：", "Q值："};
+                              "label_31", 858, 0, true, nullptr, nullptr, true, 13, 9, 0x14};
 
 // ---- Send panel ------------------------------------------------------------------
 #define AUX_ROW(s, caption, button, transparent)                                                               \
@@ -60,27 +58,22 @@ const SendRowSpec auxRowTable[12] = {
 const SendRowLook sendLook = {true};
 
 // ---- Gate and compressor panels --------------------------------------------------
-const FaderRowLook gateLook = {QSize(100, 0), QSize(100, 20), QSize(0, 20), QSize(NoLimit, 20), nullptr, nullptr, 1,
-                               QSize(250, 20), QSize(300, 20), nullptr, false};
-struct GateRow {
-    FaderRowSpec spec;
-    const char *captionText;
-};
-const GateRow gateRowTable[4] = {
-    {{"label_T_ATTACK_2", "label_Start_time_Gate", "horizontalSlider_Start_time_Gate", 0, 127, 0, 0, 1, "100Hz"},
-     "启动时间："},
-    {{"label_T_RELEASE_2", "label_release_Gate", "horizontalSlider_release_Gate", 0, 127, 0, -1, -1, "100Hz"},
-     "释放时间："},
-    {{"label_T_LIMIT_2", "label_Limiter_Gate", "horizontalSlider_Limiter_Gate", 0, 32, 0, -1, -1, "100Hz"}, "阀值："},
-    {{"label_T_HOLD", "label_Hold", "horizontalSlider_Hold", 0, 127, 0, -1, -1, "100Hz"}, "保持时间："},
-};
+const GatePanelNames gateNames = {{"label_T_ATTACK_2", "label_T_RELEASE_2", "label_T_LIMIT_2", "label_T_HOLD"},
+                                  100,
+                                  nullptr,
+                                  nullptr,
+                                  QSize(272, 0),
+                                  QSize(272, NoLimit),
+                                  "verticalLayout_Gate",
+                                  -1,
+                                  "horizontalLayout_GateHeader"};
 
 const CompPanelNames compNames = {
     "label_T_COMP",
     {"label_T_ATTACK", "label_T_RELEASE", "label_T_LIMIT", "label_T_RATIO", "label_T_GAIN_3"},
     {"label_Start_time", "label_release", "label_Limiter", "label_ratio", "label_Gain_Comp"},
     100,
-    false};
+    nullptr};
 const char *const compCaptions[5] = {"启动时间：", "释放时间：", "阀值：", "比率：", "输出增益："};
 }  // namespace
 
@@ -166,11 +159,15 @@ void Ui_StereoView::setupBody(QWidget *page)
     takeEqCaptions(eq, {label_T_EQ, label_T_HPF, label_T_LPF, label_T_GAIN, label_T_FREQ, label_T_Q, label_31});
     horizontalLayout_Panels->addWidget(eq.frame);
 
-    sends = buildAuxPanel(scrollAreaWidgetContents, QSize(20, 40), sendLook, auxRowTable);
+    sends = buildSendPanel(scrollAreaWidgetContents, auxOnlyLook(QSize(20, 40)), sendLook, auxRowTable);
     takeAuxMembers(*this, sends);
     horizontalLayout_Panels->addWidget(sends.frame);
 
-    setupGatePanel();
+    gate = buildGatePanel(scrollAreaWidgetContents, gateNames);
+    takeGateMembers(*this, gate);
+    verticalLayout_Gate = gate.layout;
+    takeGateCaptions();
+    horizontalLayout_Panels->addWidget(frame_Gate);
 
     comp = buildCompPanel(scrollAreaWidgetContents, compNames);
     takeCompMembers(*this, comp);
@@ -183,65 +180,22 @@ void Ui_StereoView::setupBody(QWidget *page)
 
 void Ui_StereoView::setupChannelPanel()
 {
-    frame_CH = panelFrame(scrollAreaWidgetContents, "frame_CH", false);
-    frame_CH->setMinimumSize(230, 0);
-    frame_CH->setStyleSheet(InputSheet::sectionPanel("frame_CH") + QStringLiteral("\n\n"));
-    verticalLayout_CH = vbox("verticalLayout_CH");
-    frame_CH->setLayout(verticalLayout_CH);
-    verticalLayout_CH->setContentsMargins(5, 5, 5, 5);
-    label_CH = titleLabel(frame_CH, "label_CH", QSize(0, 30), QSize(NoLimit, 30), nullptr, nullptr);
-    verticalLayout_CH->addWidget(label_CH);
-    addVSpacer(verticalLayout_CH, 20, 74);
-    channelRows[0] = buildFaderRow(frame_CH, gainLook, channelRowTable[0]);
-    channelRows[1] = buildFaderRow(frame_CH, panLook, channelRowTable[1]);
-    for (const FaderRow &row : channelRows)
-        verticalLayout_CH->addLayout(row.layout);
-    label_T_GAIN_2 = channelRows[0].caption;
-    label_Gain = channelRows[0].readout;
-    horizontalSlider_Gain = channelRows[0].slider;
-    label_T_PAN = channelRows[1].caption;
-    label_PAN = channelRows[1].readout;
-    horizontalSlider_Pan = channelRows[1].slider;
+    channel = buildChannelPanel(scrollAreaWidgetContents, channelLook, channelRowTable, 2);
+    frame_CH = channel.frame;
+    verticalLayout_CH = channel.layout;
+    label_CH = channel.title;
+    takeRows(channel.rows, {{label_T_GAIN_2, label_Gain, horizontalSlider_Gain},
+                            {label_T_PAN, label_PAN, horizontalSlider_Pan}});
     // The channel panel takes the width the other panels leave.
     horizontalLayout_Panels->addWidget(frame_CH, 1);
 }
 
-void Ui_StereoView::setupGatePanel()
+void Ui_StereoView::takeGateCaptions()
 {
-    frame_Gate = panelFrame(scrollAreaWidgetContents, "frame_Gate", false);
-    frame_Gate->setMinimumSize(272, 0);
-    frame_Gate->setMaximumSize(272, NoLimit);
-    frame_Gate->setStyleSheet(InputSheet::faderSection("frame_Gate"));
-    verticalLayout_Gate = vbox("verticalLayout_Gate");
-    frame_Gate->setLayout(verticalLayout_Gate);
-    verticalLayout_Gate->setContentsMargins(5, 5, 5, 5);
-
-    QHBoxLayout *header = hbox("horizontalLayout_GateHeader");
-    label_T_GATE = titleLabel(frame_Gate, "label_T_GATE", QSize(150, 30), QSize(300, 30), TitleFamily,
-                              InputSheet::BorderlessLabel);
-    toolButton_gate_sw =
-        toolButton(frame_Gate, "toolButton_gate_sw", QSize(50, 30), QLatin1String(InputSheet::SmallSwitch));
-    header->addWidget(label_T_GATE);
-    header->addWidget(toolButton_gate_sw);
-    verticalLayout_Gate->addLayout(header);
-    addVSpacer(verticalLayout_Gate, 20, 54);
-    for (int i = 0; i < 4; ++i) {
-        gateRows[i] = buildFaderRow(frame_Gate, gateLook, gateRowTable[i].spec);
-        verticalLayout_Gate->addLayout(gateRows[i].layout);
-    }
-    label_T_ATTACK_2 = gateRows[0].caption;
-    label_Start_time_Gate = gateRows[0].readout;
-    horizontalSlider_Start_time_Gate = gateRows[0].slider;
-    label_T_RELEASE_2 = gateRows[1].caption;
-    label_release_Gate = gateRows[1].readout;
-    horizontalSlider_release_Gate = gateRows[1].slider;
-    label_T_LIMIT_2 = gateRows[2].caption;
-    label_Limiter_Gate = gateRows[2].readout;
-    horizontalSlider_Limiter_Gate = gateRows[2].slider;
-    label_T_HOLD = gateRows[3].caption;
-    label_Hold = gateRows[3].readout;
-    horizontalSlider_Hold = gateRows[3].slider;
-    horizontalLayout_Panels->addWidget(frame_Gate);
+    label_T_ATTACK_2 = gate.rows[0].caption;
+    label_T_RELEASE_2 = gate.rows[1].caption;
+    label_T_LIMIT_2 = gate.rows[2].caption;
+    label_T_HOLD = gate.rows[3].caption;
 }
 
 void Ui_StereoView::retranslateUi(QWidget *StereoView)
@@ -260,19 +214,9 @@ void Ui_StereoView::retranslateUi(QWidget *StereoView)
     pushButton_gate->setText(tr("噪声门"));
     pushButton_comp->setText(tr("压限器"));
 
-    label_CH->setText(tr("通道设定"));
-    for (int i = 0; i < 2; ++i) {
-        channelRows[i].caption->setText(tr(channelCaptions[i]));
-        channelRows[i].readout->setText(tr(channelRowTable[i].readoutText));
-    }
-    retranslateEqPanel(eq, eqTexts, Context);
-    retranslateAuxPanel(sends, auxRowTable, Context);
-
-    label_T_GATE->setText(tr("噪声门"));
-    toolButton_gate_sw->setText(tr("开"));
-    for (int i = 0; i < 4; ++i) {
-        gateRows[i].caption->setText(tr(gateRowTable[i].captionText));
-        gateRows[i].readout->setText(tr("100Hz"));
-    }
+    retranslateChannelPanel(channel, channelRowTable, 2, Context);
+    retranslateEqPanel(eq, Context);
+    retranslateSendPanel(sends, Context);
+    retranslateGatePanel(gate, Context);
     retranslateCompPanel(comp, compCaptions, Context);
 }
