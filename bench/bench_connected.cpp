@@ -20,6 +20,7 @@
 //
 //   bench_connected [--idle=SECONDS] [--sim=PATH] [benchmark options]
 
+#include "application.h"
 #include "communicationexecute.h"
 #include "loginwindow.h"
 #include "mainwindow.h"
@@ -294,6 +295,7 @@ int main(int argc, char **argv)
             args.push_back(argv[i]);
     }
     int n = int(args.size());
+    prepareWindowSystem();
     QApplication app(n, args.data());
     Q_INIT_RESOURCE(images);
     simPath = sim ? QString::fromLocal8Bit(sim)

@@ -11,6 +11,7 @@
 // --census prints, per model, how many widgets the window holds, how many carry
 // a style sheet of their own and how many distinct sheet texts those are.
 
+#include "application.h"
 #include "communicationexecute.h"
 #include "debuglog.h"
 #include "loginwindow.h"
@@ -151,6 +152,7 @@ int main(int argc, char **argv)
             args.push_back(argv[i]);
     }
     int n = int(args.size());
+    prepareWindowSystem();
     QApplication app(n, args.data());
     DebugLog::setEnabled(false);
     const QString shotDir = shot ? QDir(QString::fromLocal8Bit(shot)).absolutePath() : QString();
