@@ -21,7 +21,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QSignalMapper>
 #include <QTabWidget>
 #include <QToolButton>
@@ -148,7 +147,7 @@ const InputPageBase::Profile &EFF_View::pageProfile()
 }
 
 EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
-    : InputPageBase(chartView, pageProfile(), parent), ui(new Ui_EFF_View)
+    : FxPageBase(chartView, pageProfile(), parent), ui(new Ui_EFF_View)
 {
     ui->setupUi(this);
     // Event filters, validators, the cut-type pop-ups, the switch group, the
@@ -169,7 +168,7 @@ EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
     connect(ui->horizontalSlider_MAIN_VOL_SEND, SIGNAL(valueChanged(int)), sendMapper, SLOT(map()));
     connect(sendMapper, &QSignalMapper::mappedInt, this, &EFF_View::allSliderSlot_Vol);
 
-    fxWiring = FxBlockEdits::wire(ui->fxPanel, this);
+    wireBlocks();
 
     loadFxMode = new LoadFxMode(this);
     connect(loadFxMode, SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
@@ -192,7 +191,7 @@ FxReturnRecord *EFF_View::shownReturn() const { return Store::fxReturn(shownItem
 
 int EFF_View::fxIndex() const { return shownReturn() ? shownItem() - fx1Item : -1; }
 
-int EFF_View::byte(int pos) const { return FxBlockEdits::byteAt(shownReturn(), pos); }
+const FxBlockPanel::Panel &EFF_View::blockPanel() const { return ui->fxPanel; }
 
 // ---- Loading -------------------------------------------------------------------
 
@@ -233,11 +232,6 @@ void EFF_View::showMainSend()
 void EFF_View::RefreshBlocks()
 {
     FxBlockEdits::showBlocks(ui->fxPanel, fxWiring, shownReturn(), FxBlockEdits::UnknownType::Unchecked);
-}
-
-void EFF_View::ApplyTypeMask(int block, int type)
-{
-    FxBlockEdits::applyTypeMask(ui->fxPanel, shownReturn(), block, type);
 }
 
 void EFF_View::onParamInit()
@@ -316,28 +310,6 @@ void EFF_View::retranslateExtras()
 
 void EFF_View::BuildSaveMenu()
 {
-    // A new menu per language; the previous one goes with its mapper.
-    if (m_saveMenu)
-        m_saveMenu->deleteLater();
-    if (m_saveMapper)
-        m_saveMapper->deleteLater();
-    m_saveMenu = new QMenu(this);
-    m_saveMapper = new QSignalMapper(this);
-    for (int i = 1; i <= UserPresets; ++i) {
-        QAction *action = m_saveMenu->addAction(labelText("User-%1").arg(i));
-        m_saveMapper->setMapping(action, i);
-        connect(action, SIGNAL(triggered(bool)), m_saveMapper, SLOT(map()));
-    }
-    const struct {
-        const char *text;
-        int id;
-    } files[2] = {{QT_TRANSLATE_NOOP("QLabel", "导出到电脑"), 30}, {QT_TRANSLATE_NOOP("QLabel", "导入到设备"), 40}};
-    for (const auto &f : files) {
-        QAction *action = m_saveMenu->addAction(labelText(f.text));
-        m_saveMapper->setMapping(action, f.id);
-        connect(action, SIGNAL(triggered(bool)), m_saveMapper, SLOT(map()));
-    }
-    connect(m_saveMapper, &QSignalMapper::mappedInt, this, &EFF_View::SaveMenu_slot);
-    ui->toolButton_Save->setMenu(m_saveMenu);
-    ui->toolButton_Save->setPopupMode(QToolButton::InstantPopup);
+    buildSaveMenu(ui->toolButton_Save, UserPresets,
+                  {{QT_TRANSLATE_NOOP("QLabel", "导出到电脑"), ExportId}, {QT_TRANSLATE_NOOP("QLabel", "导入到设备"), ImportId}});
 }
