@@ -33,19 +33,12 @@ using Guard = InputPageBase::EchoGuard;
 
 QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
 
-constexpr int EqSwitchId = 100;
 constexpr int FirstPrePostId = 102;
-constexpr int Shelf1Id = 120;
-constexpr int Shelf5Id = 121;
-constexpr int Pass1Id = 122;
-constexpr int Pass5Id = 123;
+constexpr int FirstShapeId = 120;
 
 QVector<Spec> fxSwitches()
 {
-    QVector<Spec> s = {
-        {EqSwitchId, "toolButton_eq_sw", Action::Toggle, FxWord::EqOn, 0, BuildCode::EqOn, -1, false,
-         Look::SwitchBypass, nullptr, nullptr},
-    };
+    QVector<Spec> s = {fxEqSwitch()};
     static const char *const prePost[12] = {
         "toolButton_auxiliary_Fader1", "toolButton_auxiliary_Fader2", "toolButton_auxiliary_Fader3",
         "toolButton_auxiliary_Fader4", "toolButton_auxiliary_Fader5", "toolButton_auxiliary_Fader6",
@@ -54,14 +47,7 @@ QVector<Spec> fxSwitches()
     for (int i = 0; i < 12; ++i)
         s.append({FirstPrePostId + i, prePost[i], Action::Toggle, FxWord::AuxPrePost + i, 0, BuildCode::AuxPrePost, i,
                   false, Look::PrePost, nullptr, nullptr});
-    s.append({Shelf1Id, "toolButton_ls1", Action::Set, FxWord::Band1Shape, EqShelfShape, BuildCode::Band1Shape, -1,
-              false, Look::ShapeBand1, nullptr, nullptr});
-    s.append({Shelf5Id, "toolButton_ls5", Action::Set, FxWord::Band5Shape, EqShelfShape, BuildCode::Band5Shape, -1,
-              false, Look::ShapeBand5, nullptr, nullptr});
-    s.append({Pass1Id, "toolButton_pass1", Action::Set, FxWord::Band1Shape, 0, BuildCode::Band1Shape, -1, false,
-              Look::ShapeBand1, nullptr, nullptr});
-    s.append({Pass5Id, "toolButton_pass5", Action::Set, FxWord::Band5Shape, 0, BuildCode::Band5Shape, -1, false,
-              Look::ShapeBand5, nullptr, nullptr});
+    appendFxShapeSwitches(s, FirstShapeId);
     return s;
 }
 

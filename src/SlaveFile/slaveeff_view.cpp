@@ -27,18 +27,11 @@
 #include <QToolButton>
 
 namespace {
-using Spec = InputPageBase::SwitchSpec;
-using Action = InputPageBase::SwitchAction;
-using Look = InputPageBase::SwitchLook;
 using Guard = InputPageBase::EchoGuard;
 
 QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
 
-constexpr int EqSwitchId = 100;
-constexpr int Shelf1Id = 108;
-constexpr int Shelf5Id = 109;
-constexpr int Pass1Id = 110;
-constexpr int Pass5Id = 111;
+constexpr int FirstShapeId = 108;
 constexpr int UserPresetCount = 20;
 constexpr int SendCount = Ui_SlaveEFF_View::SendCount;
 
@@ -83,18 +76,8 @@ InputPageBase::Profile buildProfile(int unit)
     setFxReturnNamesAndWords(p);
     p.names.expandA = nullptr;
     p.names.expandB = nullptr;
-    p.switches = {
-        {EqSwitchId, "toolButton_eq_sw", Action::Toggle, FxWord::EqOn, 0, BuildCode::EqOn, -1, false,
-         Look::SwitchBypass, nullptr, nullptr},
-        {Shelf1Id, "toolButton_ls1", Action::Set, FxWord::Band1Shape, EqShelfShape, BuildCode::Band1Shape, -1, false,
-         Look::ShapeBand1, nullptr, nullptr},
-        {Shelf5Id, "toolButton_ls5", Action::Set, FxWord::Band5Shape, EqShelfShape, BuildCode::Band5Shape, -1, false,
-         Look::ShapeBand5, nullptr, nullptr},
-        {Pass1Id, "toolButton_pass1", Action::Set, FxWord::Band1Shape, 0, BuildCode::Band1Shape, -1, false,
-         Look::ShapeBand1, nullptr, nullptr},
-        {Pass5Id, "toolButton_pass5", Action::Set, FxWord::Band5Shape, 0, BuildCode::Band5Shape, -1, false,
-         Look::ShapeBand5, nullptr, nullptr},
-    };
+    p.switches = {fxEqSwitch()};
+    appendFxShapeSwitches(p.switches, FirstShapeId);
     p.echoes = unitFxEchoes();
 #define T(object, source) {object, QT_TRANSLATE_NOOP("QLabel", source)}
     p.texts = {
