@@ -21,7 +21,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QSignalMapper>
 #include <QTabWidget>
 #include <QToolButton>
@@ -34,19 +33,12 @@ using Guard = InputPageBase::EchoGuard;
 
 QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
 
-constexpr int EqSwitchId = 100;
 constexpr int FirstPrePostId = 102;
-constexpr int Shelf1Id = 120;
-constexpr int Shelf5Id = 121;
-constexpr int Pass1Id = 122;
-constexpr int Pass5Id = 123;
+constexpr int FirstShapeId = 120;
 
 QVector<Spec> fxSwitches()
 {
-    QVector<Spec> s = {
-        {EqSwitchId, "toolButton_eq_sw", Action::Toggle, FxWord::EqOn, 0, BuildCode::EqOn, -1, false,
-         Look::SwitchBypass, nullptr, nullptr},
-    };
+    QVector<Spec> s = {fxEqSwitch()};
     static const char *const prePost[12] = {
         "toolButton_auxiliary_Fader1", "toolButton_auxiliary_Fader2", "toolButton_auxiliary_Fader3",
         "toolButton_auxiliary_Fader4", "toolButton_auxiliary_Fader5", "toolButton_auxiliary_Fader6",
@@ -55,14 +47,7 @@ QVector<Spec> fxSwitches()
     for (int i = 0; i < 12; ++i)
         s.append({FirstPrePostId + i, prePost[i], Action::Toggle, FxWord::AuxPrePost + i, 0, BuildCode::AuxPrePost, i,
                   false, Look::PrePost, nullptr, nullptr});
-    s.append({Shelf1Id, "toolButton_ls1", Action::Set, FxWord::Band1Shape, EqShelfShape, BuildCode::Band1Shape, -1,
-              false, Look::ShapeBand1, nullptr, nullptr});
-    s.append({Shelf5Id, "toolButton_ls5", Action::Set, FxWord::Band5Shape, EqShelfShape, BuildCode::Band5Shape, -1,
-              false, Look::ShapeBand5, nullptr, nullptr});
-    s.append({Pass1Id, "toolButton_pass1", Action::Set, FxWord::Band1Shape, 0, BuildCode::Band1Shape, -1, false,
-              Look::ShapeBand1, nullptr, nullptr});
-    s.append({Pass5Id, "toolButton_pass5", Action::Set, FxWord::Band5Shape, 0, BuildCode::Band5Shape, -1, false,
-              Look::ShapeBand5, nullptr, nullptr});
+    appendFxShapeSwitches(s, FirstShapeId);
     return s;
 }
 
@@ -148,7 +133,7 @@ const InputPageBase::Profile &EFF_View::pageProfile()
 }
 
 EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
-    : InputPageBase(chartView, pageProfile(), parent), ui(new Ui_EFF_View)
+    : FxPageBase(chartView, pageProfile(), parent), ui(new Ui_EFF_View)
 {
     ui->setupUi(this);
     // Event filters, validators, the cut-type pop-ups, the switch group, the
@@ -169,7 +154,7 @@ EFF_View::EFF_View(Chartview *chartView, QWidget *parent)
     connect(ui->horizontalSlider_MAIN_VOL_SEND, SIGNAL(valueChanged(int)), sendMapper, SLOT(map()));
     connect(sendMapper, &QSignalMapper::mappedInt, this, &EFF_View::allSliderSlot_Vol);
 
-    fxWiring = FxBlockEdits::wire(ui->fxPanel, this);
+    wireBlocks();
 
     loadFxMode = new LoadFxMode(this);
     connect(loadFxMode, SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
@@ -192,7 +177,7 @@ FxReturnRecord *EFF_View::shownReturn() const { return Store::fxReturn(shownItem
 
 int EFF_View::fxIndex() const { return shownReturn() ? shownItem() - fx1Item : -1; }
 
-int EFF_View::byte(int pos) const { return FxBlockEdits::byteAt(shownReturn(), pos); }
+const FxBlockPanel::Panel &EFF_View::blockPanel() const { return ui->fxPanel; }
 
 // ---- Loading -------------------------------------------------------------------
 
@@ -233,11 +218,6 @@ void EFF_View::showMainSend()
 void EFF_View::RefreshBlocks()
 {
     FxBlockEdits::showBlocks(ui->fxPanel, fxWiring, shownReturn(), FxBlockEdits::UnknownType::Unchecked);
-}
-
-void EFF_View::ApplyTypeMask(int block, int type)
-{
-    FxBlockEdits::applyTypeMask(ui->fxPanel, shownReturn(), block, type);
 }
 
 void EFF_View::onParamInit()
@@ -316,28 +296,6 @@ void EFF_View::retranslateExtras()
 
 void EFF_View::BuildSaveMenu()
 {
-    // A new menu per language; the previous one goes with its mapper.
-    if (m_saveMenu)
-        m_saveMenu->deleteLater();
-    if (m_saveMapper)
-        m_saveMapper->deleteLater();
-    m_saveMenu = new QMenu(this);
-    m_saveMapper = new QSignalMapper(this);
-    for (int i = 1; i <= UserPresets; ++i) {
-        QAction *action = m_saveMenu->addAction(labelText("User-%1").arg(i));
-        m_saveMapper->setMapping(action, i);
-        connect(action, SIGNAL(triggered(bool)), m_saveMapper, SLOT(map()));
-    }
-    const struct {
-        const char *text;
-        int id;
-    } files[2] = {{QT_TRANSLATE_NOOP("QLabel", "导出到电脑"), 30}, {QT_TRANSLATE_NOOP("QLabel", "导入到设备"), 40}};
-    for (const auto &f : files) {
-        QAction *action = m_saveMenu->addAction(labelText(f.text));
-        m_saveMapper->setMapping(action, f.id);
-        connect(action, SIGNAL(triggered(bool)), m_saveMapper, SLOT(map()));
-    }
-    connect(m_saveMapper, &QSignalMapper::mappedInt, this, &EFF_View::SaveMenu_slot);
-    ui->toolButton_Save->setMenu(m_saveMenu);
-    ui->toolButton_Save->setPopupMode(QToolButton::InstantPopup);
+    buildSaveMenu(ui->toolButton_Save, UserPresets,
+                  {{QT_TRANSLATE_NOOP("QLabel", "导出到电脑"), ExportId}, {QT_TRANSLATE_NOOP("QLabel", "导入到设备"), ImportId}});
 }

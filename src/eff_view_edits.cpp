@@ -24,52 +24,9 @@
 namespace {
 QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
 
-// Save menu ids: user presets 1..20, then export and import.
+// The save menu's user presets 1..20.
 constexpr int UserPresetCount = 20;
-constexpr int ExportId = 30;
-constexpr int ImportId = 40;
 }  // namespace
-
-bool EFF_View::sendFrame(int code, int channel, int sub, int value)
-{
-    const BuiltFrame built = AllData::buildFrame(code, channel, sub, value);
-    if (built.isEmpty())
-        return false;
-    emit CommunicationWrite(built.check, built.frame);
-    return true;
-}
-
-void EFF_View::allButtonSlot_Mode_SW(int block)
-{
-    // A click is the user's whatever the flag; but only on a shown return.
-    if (FxBlockEdits::toggleBlock(ui->fxPanel, shownReturn(), block))
-        sendFrame(BuildCode::FxBlockOn, shownItem(), block, -1);
-}
-
-void EFF_View::paramMoved(int block, int id)
-{
-    if (!isReady())
-        return;
-    if (const FxParams::Param *p = FxBlockEdits::storeParam(ui->fxPanel, shownReturn(), block, id - 1))
-        sendFrame(BuildCode::FxParam, shownItem(), block, p->k);
-}
-
-void EFF_View::buttonTypeChosen(int block, int type)
-{
-    if (isReady() && FxBlockEdits::storeButtonType(shownReturn(), block, type))
-        sendFrame(BuildCode::FxParam, shownItem(), block, FxBlockEdits::buttonTypeParam(block));
-}
-
-void EFF_View::typeChosen(int block, int index)
-{
-    if (!isReady() || !FxBlockEdits::storeListType(shownReturn(), block, index))
-        return;
-    // The type's sliders are enabled before the frame leaves.
-    setReady(false);
-    ApplyTypeMask(block, index);
-    setReady(true);
-    sendFrame(BuildCode::FxBlockType, shownItem(), block, -1);
-}
 
 void EFF_View::allSliderSlot_Vol(int row)
 {
@@ -79,7 +36,7 @@ void EFF_View::allSliderSlot_Vol(int row)
     const int value = ui->horizontalSlider_MAIN_VOL_SEND->value();
     words().set(FxWord::MainSend, value);
     AllData::setLevelLabel(ui->label_MAIN_VOL_SEND, value);
-    sendFrame(BuildCode::ToLeft, shownItem(), 0, -1);
+    sendFrame(BuildCode::ToLeft, 0, -1);
 }
 
 void EFF_View::on_comboBox_FootSW_currentIndexChanged(int index)
@@ -89,10 +46,10 @@ void EFF_View::on_comboBox_FootSW_currentIndexChanged(int index)
         return;
     if (shown <= 1) {
         footSwitch12 = index + 1;
-        sendFrame(BuildCode::FootSwitch, fx1Item, -1, -1);
+        sendFrameTo(BuildCode::FootSwitch, fx1Item, -1, -1);
     } else {
         footSwitch34 = index + 1;
-        sendFrame(BuildCode::FootSwitch, lastFxItem, -1, -1);
+        sendFrameTo(BuildCode::FootSwitch, lastFxItem, -1, -1);
     }
 }
 
@@ -117,7 +74,7 @@ void EFF_View::SaveMenu_slot(int num)
             services->warning(this, ModelTitle, labelText("请先连接到设备!"));
             return;
         }
-        if (sendFrame(BuildCode::FxStorePreset, shownItem(), num + UserPresetCount, -1))
+        if (sendFrame(BuildCode::FxStorePreset, num + UserPresetCount, -1))
             services->information(this, ModelTitle, labelText("成功保存到效果模式%1!").arg(num));
     } else if (num == ExportId) {
         // The preset is built from selectedItem: only an effect return has one.

@@ -1,8 +1,11 @@
 #pragma once
 // What the effects pages' profiles share: an effect return has no routing
 // buttons, gate, compressor or edit rows, and its EQ, cut filters and AUX rows
-// sit at the effect-return record's words.
+// sit at the effect-return record's words. Both effects pages have the EQ
+// switch and the shelf and pass buttons of bands 1 and 5.
 
+#include "buildcodes.h"
+#include "eqtypes.h"
 #include "inputpagebase.h"
 #include "recordlayout.h"
 
@@ -32,4 +35,33 @@ inline void setFxReturnNamesAndWords(InputPageBase::Profile &p)
     w.band5Shape = FxWord::Band5Shape;
     w.auxPrePost = FxWord::AuxPrePost;
     w.auxSend = FxWord::AuxSend;
+}
+
+constexpr int FxEqSwitchId = 100;
+
+inline InputPageBase::SwitchSpec fxEqSwitch()
+{
+    return {FxEqSwitchId, "toolButton_eq_sw", InputPageBase::SwitchAction::Toggle, FxWord::EqOn, 0, BuildCode::EqOn, -1,
+            false, InputPageBase::SwitchLook::SwitchBypass, nullptr, nullptr};
+}
+
+// Shelf 1, shelf 5, pass 1 and pass 5 on the ids from firstId on.
+inline void appendFxShapeSwitches(QVector<InputPageBase::SwitchSpec> &s, int firstId)
+{
+    using Look = InputPageBase::SwitchLook;
+    const struct {
+        const char *button;
+        int word;
+        int shape;
+        int code;
+        Look look;
+    } rows[4] = {
+        {"toolButton_ls1", FxWord::Band1Shape, EqShelfShape, BuildCode::Band1Shape, Look::ShapeBand1},
+        {"toolButton_ls5", FxWord::Band5Shape, EqShelfShape, BuildCode::Band5Shape, Look::ShapeBand5},
+        {"toolButton_pass1", FxWord::Band1Shape, 0, BuildCode::Band1Shape, Look::ShapeBand1},
+        {"toolButton_pass5", FxWord::Band5Shape, 0, BuildCode::Band5Shape, Look::ShapeBand5},
+    };
+    for (int i = 0; i < 4; ++i)
+        s.append({firstId + i, rows[i].button, InputPageBase::SwitchAction::Set, rows[i].word, rows[i].shape,
+                  rows[i].code, -1, false, rows[i].look, nullptr, nullptr});
 }

@@ -43,7 +43,7 @@ std::unique_ptr<DetailPageHooks> makePage(Chartview *chart, QWidget *parent)
 
 }  // namespace
 
-MainView::MainView(QWidget *parent) : QWidget(parent), ui(new Ui_MainView)
+MainView::MainView(QWidget *parent) : PageContainer(parent), ui(new Ui_MainView)
 {
     ContainerForm::initImages();
     setObjectName(QStringLiteral("MainView"));
@@ -349,29 +349,12 @@ void MainView::RetranslateLabels()
         ui->comboBox_INCH->setCurrentIndex(m_inputItem);
         ui->comboBox_OUTCH->setCurrentIndex(outputRow());
     }
-    const auto buttonText = [](const char *source) { return QCoreApplication::translate("QToolButton", source); };
-    ui->toolButton_Reset->setText(buttonText("重置"));
-    ui->toolButton_Input_enter->setText(buttonText("进入"));
-    ui->toolButton_Output_enter->setText(buttonText("进入"));
-    ui->toolButton_Mute_Input->setText(buttonText("静音"));
-    ui->toolButton_Mute_Output->setText(buttonText("静音"));
-    ui->toolButton_PFL_Input->setText(buttonText("监听"));
-    ui->toolButton_PFL_Output->setText(buttonText("监听"));
-    ui->horizontalSlider_Output->setToolTip(labelText("已混合到主输出"));
-}
-
-void MainView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        RetranslateLabels();
-        return;
-    }
-    QWidget::changeEvent(event);
+    setStripTexts(*ui);
 }
 
 // ---- Chart routing and page hooks ------------------------------------------
 
-DetailPageHooks *MainView::activePage() const
+ContainerPage *MainView::activePage() const
 {
     const int item = m_inputSide ? m_inputItem : m_outputItem;
     const PageKind kind = pageKindOf(item);
@@ -382,32 +365,11 @@ DetailPageHooks *MainView::activePage() const
     return hooks->widget() == pageStack->currentWidget() ? hooks : nullptr;
 }
 
-void MainView::EQ_ValueChange(GEQ_Param Param)
-{
-    if (DetailPageHooks *hooks = activePage())
-        hooks->onCurveChanged(Param);
-}
-
-void MainView::selectChang(int num)
-{
-    if (DetailPageHooks *hooks = activePage())
-        hooks->focusBand(num);
-}
-
-void MainView::EQ_ViewSizeChange()
-{
-    if (DetailPageHooks *hooks = activePage())
-        hooks->resizeCurve();
-}
-
 void MainView::RefreshCurve(int item)
 {
     const PageKind kind = pageKindOf(item);
-    if (kind == NoPage)
-        return;
-    // A hidden page would draw its own item over the curve in view.
-    if (m_pages[kind]->widget() == pageStack->currentWidget())
-        m_pages[kind]->refreshCurve();
+    if (kind != NoPage)
+        refreshCurveIfShown(m_pages[kind].get());
 }
 
 void MainView::RefreshLinkButton() { inputView()->RefreshItem(126); }

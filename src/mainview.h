@@ -6,10 +6,7 @@
 // the three-segment LED display. Chart edits go to the active item's page,
 // console changes reach every page first and then the strips.
 
-#include "eqtypes.h"
-
-#include <QByteArray>
-#include <QWidget>
+#include "pagecontainer.h"
 
 #include <array>
 #include <memory>
@@ -21,12 +18,10 @@ class EFF_View;
 class InputView;
 class MainOutputView;
 class OutputView;
-class QEvent;
-class QStackedLayout;
 class StereoView;
 class Ui_MainView;
 
-class MainView : public QWidget {
+class MainView : public PageContainer {
     Q_OBJECT
 public:
     // The six detail pages, in the order of the stack.
@@ -58,31 +53,6 @@ public:
     // The page that shows `item`, by the item ranges of the chosen model.
     static PageKind pageKindOf(int item);
 
-signals:
-    void CommunicationWrite(QByteArray check, QByteArray frame);
-    void FxModechange();
-    void interfaceEnabled(bool on);
-    void enterSelectWindow();
-    void setSynchronized_sign(int type, int item, int a, int b = 0, int c = 0, int d = 0, int e = 0);
-
-protected slots:
-    void EQ_ValueChange(GEQ_Param Param);
-    void selectChang(int num);
-    void EQ_ViewSizeChange();
-
-private slots:
-    void on_comboBox_INCH_currentIndexChanged(int index);
-    void on_toolButton_Mute_Input_clicked();
-    void on_toolButton_PFL_Input_clicked();
-    void on_toolButton_Mute_Output_clicked();
-    void on_toolButton_PFL_Output_clicked();
-    void on_horizontalSlider_Input_valueChanged(int value);
-    void on_horizontalSlider_Output_valueChanged(int value);
-    void on_comboBox_OUTCH_currentIndexChanged(int index);
-    void on_toolButton_Input_enter_clicked();
-    void on_toolButton_Output_enter_clicked();
-    void on_toolButton_Reset_clicked();
-
 public slots:
     void UpdateVumeter();
     void setSynchronized(int type, int item, int a, int b = 0, int c = 0, int d = 0, int e = 0);
@@ -91,10 +61,20 @@ private slots:
     void on_pushButton_home_clicked();
     void on_toolButton_RTA_clicked();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
+    // The strip controls (PageContainer's slots).
+    void on_comboBox_INCH_currentIndexChanged(int index) override;
+    void on_toolButton_Mute_Input_clicked() override;
+    void on_toolButton_PFL_Input_clicked() override;
+    void on_toolButton_Mute_Output_clicked() override;
+    void on_toolButton_PFL_Output_clicked() override;
+    void on_horizontalSlider_Input_valueChanged(int value) override;
+    void on_horizontalSlider_Output_valueChanged(int value) override;
+    void on_comboBox_OUTCH_currentIndexChanged(int index) override;
+    void on_toolButton_Input_enter_clicked() override;
+    void on_toolButton_Output_enter_clicked() override;
+    void on_toolButton_Reset_clicked() override;
+
     void buildPages();
     void ShowInputItem(int item);
     void ShowOutputItem(int item);
@@ -104,7 +84,7 @@ private:
     void UpdateMeterVisibility();
     void FillInputCombo();
     void FillOutputCombo();
-    void RetranslateLabels();
+    void RetranslateLabels() override;
     void SetPflStyle(QWidget *button, int value);
     void SetMuteStyle(QWidget *button, int value);
 
@@ -112,11 +92,10 @@ private:
     void loadOutputStrip(bool fader, bool mute, bool pfl);
     int outputRow() const;
     // The page of the active side's item, if it is the page shown; else null.
-    DetailPageHooks *activePage() const;
+    ContainerPage *activePage() const override;
     void send(int code, int channel, int sub, int value);
 
     Ui_MainView *ui;
-    QStackedLayout *pageStack = nullptr;
     std::array<std::unique_ptr<DetailPageHooks>, PageCount> m_pages;
     bool m_inputSide = true;
     bool m_ready = true;

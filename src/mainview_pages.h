@@ -3,21 +3,13 @@
 // the operations the container needs, implemented once for any page class
 // that has them.
 
-#include "eqtypes.h"
+#include "containerpage.h"
 
 #include <QWidget>
 
-class DetailPageHooks {
+class DetailPageHooks : public ContainerPage {
 public:
-    virtual ~DetailPageHooks() = default;
-    virtual QWidget *widget() const = 0;
     virtual void loadChannel(int item) = 0;
-    virtual void focusBand(int band) = 0;
-    virtual void onCurveChanged(GEQ_Param param) = 0;
-    virtual void resizeCurve() = 0;
-    virtual void refreshCurve() = 0;
-    virtual void expanderAbsent() = 0;
-    virtual void expanderPresent() = 0;
 };
 
 template <class Page>

@@ -3,6 +3,7 @@
 #include "outputview.h"
 
 #include "buildcodes.h"
+#include "busprofile.h"
 #include "copyview.h"
 #include "store.h"
 #include "uiservices.h"
@@ -18,61 +19,24 @@
 const BusPage::Profile &OutputView::pageProfile()
 {
     static const Profile profile = [] {
-        Profile p;
-        p.kind = BusKind::Aux;
-        p.bands = 15;
-        p.newerDelayMax = 360;
-        // Every slider acts only while the user holds it and the page is
-        // ready, so neither a load nor an echo sends.
-        p.edits[EditAttack] = {"horizontalSlider_Start_time", "label_Start_time", true, true};
-        p.edits[EditRelease] = {"horizontalSlider_release", "label_release", true, true};
-        p.edits[EditThreshold] = {"horizontalSlider_Limiter", "label_Limiter", true, true};
-        p.edits[EditRatio] = {"horizontalSlider_ratio", "label_ratio", true, true};
-        p.edits[EditOutGain] = {"horizontalSlider_CompGain", "label_Gain_Comp", true, true};
-        p.edits[EditDelayLeft] = {"horizontalSlider_Delay", "label_Delay", true, true};
-        p.edits[EditDelayRight] = {"horizontalSlider_Delay_R", "label_Delay_R", true, true};
+        Profile p = baseBusProfile(BusKind::Aux, 15, 360);
         p.edits[EditFreqShift] = {"horizontalSlider_MF", "label_MF", true, true};
-        p.edits[EditPan] = {nullptr, nullptr, true, true};
-        p.switches = {
-            {0, "toolButton_to_L", OutputWord::ToLeft, BuildCode::ToLeft, 0, SwitchLook::Route},
-            {1, "toolButton_to_R", OutputWord::ToRight, BuildCode::ToRight, 1, SwitchLook::Route},
-            {100, "toolButton_eq_sw", OutputWord::EqOn, BuildCode::EqOn, -1, SwitchLook::EqSwitch},
-            {101, "toolButton_comp_sw", OutputWord::LimOn, BuildCode::DynamicsOn, -1, SwitchLook::DynamicsSwitch},
-            {102, "toolButton_Phase", OutputWord::Phase, BuildCode::Phase, -1, SwitchLook::Phase},
-        };
+        p.switches.insert(0, {0, "toolButton_to_L", OutputWord::ToLeft, BuildCode::ToLeft, 0, SwitchLook::Route});
+        p.switches.insert(1, {1, "toolButton_to_R", OutputWord::ToRight, BuildCode::ToRight, 1, SwitchLook::Route});
         p.sections = {{"pushButton_setting", nullptr}, {"pushButton_EQ", "frame_EQ"}, {"pushButton_comp", "frame_limiter"}};
-        p.echoes = {
-            {ParamId::LowCutFreq, EchoAction::LowCutFreq}, {ParamId::HighCutFreq, EchoAction::HighCutFreq},
-            {ParamId::LowCutType, EchoAction::LowCutType}, {ParamId::HighCutType, EchoAction::HighCutType},
-            {ParamId::EqOn, EchoAction::EqOn},             {ParamId::EqBand, EchoAction::EqBand},
-            {ParamId::DynamicsOn, EchoAction::DynamicsOn}, {ParamId::Dynamics, EchoAction::Dynamics},
-            {ParamId::Delay, EchoAction::DelayBoth},       {ParamId::MainAssign, EchoAction::Route},
-            {ParamId::FreqShift, EchoAction::FreqShift},   {ParamId::Phase, EchoAction::Phase},
+        p.echoes += {
+            {ParamId::Delay, EchoAction::DelayBoth},
+            {ParamId::MainAssign, EchoAction::Route},
+            {ParamId::FreqShift, EchoAction::FreqShift},
+            {ParamId::Phase, EchoAction::Phase},
             {MsgByte::Bulk, EchoAction::Curve},
         };
-        p.texts = {
+        addConsoleBusTexts(p);
+        p.texts += {
             {"label_CH", QT_TRANSLATE_NOOP("QLabel", "通道设定")},
             {"pushButton_setting", QT_TRANSLATE_NOOP("QLabel", "通道设定")},
-            {"pushButton_comp", QT_TRANSLATE_NOOP("QLabel", "压限器")},
-            {"pushButton_EQ", QT_TRANSLATE_NOOP("QLabel", "均衡器")},
-            {"toolButton_Expand", QT_TRANSLATE_NOOP("QLabel", "扩展")},
             {"toolButton_Copy", QT_TRANSLATE_NOOP("QLabel", "复制")},
-            {"label_T_EQ", QT_TRANSLATE_NOOP("QLabel", "均衡器")},
-            {"label_T_COMP", QT_TRANSLATE_NOOP("QLabel", "压限器")},
-            {"label_T_GAIN", QT_TRANSLATE_NOOP("QLabel", "增益(dB)：")},
-            {"label_T_FREQ", QT_TRANSLATE_NOOP("QLabel", "频率(Hz)：")},
-            {"label_T_Q", QT_TRANSLATE_NOOP("QLabel", "Q：")},
-            {"label_T_ATTACK", QT_TRANSLATE_NOOP("QLabel", "启动时间：")},
-            {"label_T_RATIO", QT_TRANSLATE_NOOP("QLabel", "压缩比率：")},
-            {"label_T_RELEASE", QT_TRANSLATE_NOOP("QLabel", "释放时间：")},
-            {"label_T_LIMIT", QT_TRANSLATE_NOOP("QLabel", "压缩阀值：")},
-            {"label_T_GAIN_3", QT_TRANSLATE_NOOP("QLabel", "输出增益：")},
-            {"label_T_HPF", QT_TRANSLATE_NOOP("QLabel", "高通：")},
-            {"label_T_LPF", QT_TRANSLATE_NOOP("QLabel", "低通：")},
             {"label_T_MF", QT_TRANSLATE_NOOP("QLabel", "移频")},
-            {"toolButton_compType1", QT_TRANSLATE_NOOP("QLabel", "硬压")},
-            {"toolButton_compType2", QT_TRANSLATE_NOOP("QLabel", "中等")},
-            {"toolButton_compType3", QT_TRANSLATE_NOOP("QLabel", "软压")},
         };
         p.ownedPopupLists = false;
         p.expandHiddenAtStart = true;

@@ -22,24 +22,16 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QSignalMapper>
 #include <QTabWidget>
 #include <QToolButton>
 
 namespace {
-using Spec = InputPageBase::SwitchSpec;
-using Action = InputPageBase::SwitchAction;
-using Look = InputPageBase::SwitchLook;
 using Guard = InputPageBase::EchoGuard;
 
 QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
 
-constexpr int EqSwitchId = 100;
-constexpr int Shelf1Id = 108;
-constexpr int Shelf5Id = 109;
-constexpr int Pass1Id = 110;
-constexpr int Pass5Id = 111;
+constexpr int FirstShapeId = 108;
 constexpr int UserPresetCount = 20;
 constexpr int SendCount = Ui_SlaveEFF_View::SendCount;
 
@@ -84,18 +76,8 @@ InputPageBase::Profile buildProfile(int unit)
     setFxReturnNamesAndWords(p);
     p.names.expandA = nullptr;
     p.names.expandB = nullptr;
-    p.switches = {
-        {EqSwitchId, "toolButton_eq_sw", Action::Toggle, FxWord::EqOn, 0, BuildCode::EqOn, -1, false,
-         Look::SwitchBypass, nullptr, nullptr},
-        {Shelf1Id, "toolButton_ls1", Action::Set, FxWord::Band1Shape, EqShelfShape, BuildCode::Band1Shape, -1, false,
-         Look::ShapeBand1, nullptr, nullptr},
-        {Shelf5Id, "toolButton_ls5", Action::Set, FxWord::Band5Shape, EqShelfShape, BuildCode::Band5Shape, -1, false,
-         Look::ShapeBand5, nullptr, nullptr},
-        {Pass1Id, "toolButton_pass1", Action::Set, FxWord::Band1Shape, 0, BuildCode::Band1Shape, -1, false,
-         Look::ShapeBand1, nullptr, nullptr},
-        {Pass5Id, "toolButton_pass5", Action::Set, FxWord::Band5Shape, 0, BuildCode::Band5Shape, -1, false,
-         Look::ShapeBand5, nullptr, nullptr},
-    };
+    p.switches = {fxEqSwitch()};
+    appendFxShapeSwitches(p.switches, FirstShapeId);
     p.echoes = unitFxEchoes();
 #define T(object, source) {object, QT_TRANSLATE_NOOP("QLabel", source)}
     p.texts = {
@@ -110,7 +92,7 @@ InputPageBase::Profile buildProfile(int unit)
 }  // namespace
 
 SlaveEffViewBase::SlaveEffViewBase(int unit, SlaveSendBase *sendDialog, Chartview *chartView, QWidget *parent)
-    : InputPageBase(chartView, buildProfile(unit), parent), ui(new Ui_SlaveEFF_View), m_sendDialog(sendDialog)
+    : FxPageBase(chartView, buildProfile(unit), parent), ui(new Ui_SlaveEFF_View), m_sendDialog(sendDialog)
 {
     ui->setupUi(this);
     // Event filters, validators, the cut-type pop-ups and the EQ switch group.
@@ -126,7 +108,7 @@ SlaveEffViewBase::SlaveEffViewBase(int unit, SlaveSendBase *sendDialog, Chartvie
     }
     connect(sendMapper, &QSignalMapper::mappedInt, this, &SlaveEffViewBase::allSliderSlot_Vol);
 
-    fxWiring = FxBlockEdits::wire(ui->fxPanel, this);
+    wireBlocks();
 
     // The send dialog lives with the page and hears every report.
     m_sendDialog->setParent(this, m_sendDialog->windowFlags());
@@ -149,16 +131,7 @@ FxReturnRecord *SlaveEffViewBase::shownReturn() const { return Store::unitFxRetu
 
 int SlaveEffViewBase::fxIndex() const { return shownReturn() ? shownItem() - unitFx1Item : -1; }
 
-int SlaveEffViewBase::byte(int pos) const { return FxBlockEdits::byteAt(shownReturn(), pos); }
-
-bool SlaveEffViewBase::sendFrame(int code, int sub, int value)
-{
-    const BuiltFrame built = AllData::buildFrame(code, shownItem(), sub, value);
-    if (built.isEmpty())
-        return false;
-    emit CommunicationWrite(built.check, built.frame);
-    return true;
-}
+const FxBlockPanel::Panel &SlaveEffViewBase::blockPanel() const { return ui->fxPanel; }
 
 // ---- Loading -----------------------------------------------------------------------
 
@@ -216,11 +189,6 @@ void SlaveEffViewBase::ReloadFxParams()
     ui->comboBox_UserMode->setCurrentIndex(preset >= 1 && preset <= UserPresetCount ? preset - 1 : -1);
     // A type outside its table leaves the type buttons as they are.
     FxBlockEdits::showBlocks(ui->fxPanel, fxWiring, shownReturn(), FxBlockEdits::UnknownType::Unchanged);
-}
-
-void SlaveEffViewBase::ApplyTypeMask(int block, int type)
-{
-    FxBlockEdits::applyTypeMask(ui->fxPanel, shownReturn(), block, type);
 }
 
 void SlaveEffViewBase::onParamInit()
@@ -282,38 +250,6 @@ void SlaveEffViewBase::allSliderSlot_Vol(int n)
     sendFrame(BuildCode::OutSwitch, n, -1);
 }
 
-void SlaveEffViewBase::allButtonSlot_Mode_SW(int block)
-{
-    // A click is the user's whatever the flag; but only on a shown return.
-    if (FxBlockEdits::toggleBlock(ui->fxPanel, shownReturn(), block))
-        sendFrame(BuildCode::FxBlockOn, block, -1);
-}
-
-void SlaveEffViewBase::paramMoved(int block, int id)
-{
-    if (!isReady())
-        return;
-    if (const FxParams::Param *p = FxBlockEdits::storeParam(ui->fxPanel, shownReturn(), block, id - 1))
-        sendFrame(BuildCode::FxParam, block, p->k);
-}
-
-void SlaveEffViewBase::buttonTypeChosen(int block, int type)
-{
-    if (isReady() && FxBlockEdits::storeButtonType(shownReturn(), block, type))
-        sendFrame(BuildCode::FxParam, block, FxBlockEdits::buttonTypeParam(block));
-}
-
-void SlaveEffViewBase::typeChosen(int block, int index)
-{
-    if (!isReady() || !FxBlockEdits::storeListType(shownReturn(), block, index))
-        return;
-    // The type's sliders are shown and enabled before the frame leaves.
-    setReady(false);
-    ApplyTypeMask(block, index);
-    setReady(true);
-    sendFrame(BuildCode::FxBlockType, block, -1);
-}
-
 void SlaveEffViewBase::on_comboBox_UserMode_currentIndexChanged(int index)
 {
     FxReturnRecord *fx = shownReturn();
@@ -360,21 +296,4 @@ void SlaveEffViewBase::retranslateExtras()
     BuildSaveMenu();
 }
 
-void SlaveEffViewBase::BuildSaveMenu()
-{
-    // A new menu per language; the previous one goes with its mapper.
-    if (m_saveMenu)
-        m_saveMenu->deleteLater();
-    if (m_saveMapper)
-        m_saveMapper->deleteLater();
-    m_saveMenu = new QMenu(this);
-    m_saveMapper = new QSignalMapper(this);
-    for (int i = 1; i <= UserPresetCount; ++i) {
-        QAction *action = m_saveMenu->addAction(labelText("User-%1").arg(i));
-        m_saveMapper->setMapping(action, i);
-        connect(action, SIGNAL(triggered(bool)), m_saveMapper, SLOT(map()));
-    }
-    connect(m_saveMapper, &QSignalMapper::mappedInt, this, &SlaveEffViewBase::SaveMenu_slot);
-    ui->toolButton_Save->setMenu(m_saveMenu);
-    ui->toolButton_Save->setPopupMode(QToolButton::InstantPopup);
-}
+void SlaveEffViewBase::BuildSaveMenu() { buildSaveMenu(ui->toolButton_Save, UserPresetCount); }

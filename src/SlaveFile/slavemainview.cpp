@@ -29,7 +29,6 @@
 namespace {
 
 QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
-QString buttonText(const char *source) { return QCoreApplication::translate("QToolButton", source); }
 
 constexpr char ChooserListSheet[] =
     "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, "
@@ -68,7 +67,7 @@ void setFader(DSlider *fader, QLabel *readout, int value)
 }  // namespace
 
 SlaveMainViewBase::SlaveMainViewBase(int unit, const SlavePageSet &pages, QWidget *parent)
-    : QWidget(parent), ui(new Ui_Slavemainview), m_unit(unit)
+    : PageContainer(parent), ui(new Ui_Slavemainview), m_unit(unit)
 {
     m_outputItem = -1;
     m_inputItem = -1;
@@ -524,11 +523,8 @@ void SlaveMainViewBase::on_toolButton_Reset_clicked()
 void SlaveMainViewBase::RefreshCurve(int item)
 {
     const PageKind kind = pageKindOf(item);
-    if (kind == NoPage)
-        return;
-    // A page not in view would draw its own item over the curve shown.
-    if (m_pages[kind]->widget() == pageStack->currentWidget())
-        m_pages[kind]->refreshCurve();
+    if (kind != NoPage)
+        refreshCurveIfShown(m_pages[kind].get());
 }
 
 // ---- The unit's reports and meters ---------------------------------------------
@@ -611,23 +607,6 @@ SlaveDetailPage *SlaveMainViewBase::activePage() const
     return m_pages[kind].get();
 }
 
-void SlaveMainViewBase::EQ_ValueChange(GEQ_Param Param)
-{
-    if (SlaveDetailPage *p = activePage())
-        p->onCurveChanged(Param);
-}
-
-void SlaveMainViewBase::selectChang(int num)
-{
-    if (SlaveDetailPage *p = activePage())
-        p->focusBand(num);
-}
-
-void SlaveMainViewBase::EQ_ViewSizeChange()
-{
-    if (SlaveDetailPage *p = activePage())
-        p->resizeCurve();
-}
 
 // ---- Language and the unit's presence -------------------------------------------
 
@@ -641,23 +620,7 @@ void SlaveMainViewBase::RetranslateLabels()
         ui->comboBox_INCH->setCurrentIndex(inputRow());
         ui->comboBox_OUTCH->setCurrentIndex(outputRow());
     }
-    ui->toolButton_Reset->setText(buttonText("重置"));
-    ui->toolButton_Input_enter->setText(buttonText("进入"));
-    ui->toolButton_Output_enter->setText(buttonText("进入"));
-    ui->toolButton_Mute_Input->setText(buttonText("静音"));
-    ui->toolButton_Mute_Output->setText(buttonText("静音"));
-    ui->toolButton_PFL_Input->setText(buttonText("监听"));
-    ui->toolButton_PFL_Output->setText(buttonText("监听"));
-    ui->horizontalSlider_Output->setToolTip(labelText("已混合到主输出"));
-}
-
-void SlaveMainViewBase::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        RetranslateLabels();
-        return;
-    }
-    QWidget::changeEvent(event);
+    setStripTexts(*ui);
 }
 
 void SlaveMainViewBase::ExpanderPresent() { m_pages[InputPage]->expanderPresent(); }

@@ -6,22 +6,17 @@
 // pages; the three-segment LED display. It works on its own unit's tables
 // only. SlaveAmainview and SlaveBmainview fix the unit and its page classes.
 
-#include "eqtypes.h"
+#include "pagecontainer.h"
 #include "slavepages.h"
-
-#include <QByteArray>
-#include <QWidget>
 
 #include <array>
 #include <memory>
 
 class Chartview;
-class QEvent;
-class QStackedLayout;
 class Ui_Slavemainview;
 struct UnitTables;
 
-class SlaveMainViewBase : public QWidget {
+class SlaveMainViewBase : public PageContainer {
     Q_OBJECT
 public:
     // The four detail pages, in the order of the stack.
@@ -39,7 +34,7 @@ public:
     void SetRightLedLevel(int level);
     void ExpanderPresent();
     void ExpanderAbsent();
-    void RetranslateLabels();
+    void RetranslateLabels() override;
 
     Ui_Slavemainview *form() const { return ui; }
     Chartview *chart() const;
@@ -56,36 +51,30 @@ public:
     static PageKind pageKindOf(int item);
 
 signals:
-    void CommunicationWrite(QByteArray check, QByteArray frame);
-    void FxModechange();
-    void interfaceEnabled(bool on);
-    void enterSelectWindow();
-    void setSynchronized_sign(int type, int item, int a, int b = 0, int c = 0, int d = 0, int e = 0);
     // The bridge request relayed between the units' input pages.
     void Open_ExpandB();
     void Open_ExpandA();
 
+public:
+    // The strip controls (PageContainer's slots).
+    void on_comboBox_INCH_currentIndexChanged(int index) override;
+    void on_toolButton_Mute_Input_clicked() override;
+    void on_toolButton_PFL_Input_clicked() override;
+    void on_toolButton_Mute_Output_clicked() override;
+    void on_toolButton_PFL_Output_clicked() override;
+    void on_horizontalSlider_Input_valueChanged(int value) override;
+    void on_horizontalSlider_Output_valueChanged(int value) override;
+    void on_comboBox_OUTCH_currentIndexChanged(int index) override;
+    void on_toolButton_Input_enter_clicked() override;
+    void on_toolButton_Output_enter_clicked() override;
+    void on_toolButton_Reset_clicked() override;
+
 public slots:
-    void EQ_ValueChange(GEQ_Param Param);
-    void selectChang(int num);
-    void EQ_ViewSizeChange();
-    void on_comboBox_INCH_currentIndexChanged(int index);
-    void on_toolButton_Mute_Input_clicked();
-    void on_toolButton_PFL_Input_clicked();
-    void on_toolButton_Mute_Output_clicked();
-    void on_toolButton_PFL_Output_clicked();
-    void on_horizontalSlider_Input_valueChanged(int value);
-    void on_horizontalSlider_Output_valueChanged(int value);
-    void on_comboBox_OUTCH_currentIndexChanged(int index);
-    void on_toolButton_Input_enter_clicked();
-    void on_toolButton_Output_enter_clicked();
-    void on_toolButton_Reset_clicked();
     void UpdateVumeter();
     void setSynchronized(int type, int item, int a, int b = 0, int c = 0, int d = 0, int e = 0);
 
 protected:
     SlaveMainViewBase(int unit, const SlavePageSet &pages, QWidget *parent);
-    void changeEvent(QEvent *event) override;
 
 private:
     void setUpChooser(QWidget *combo);
@@ -108,7 +97,7 @@ private:
     void SetMonitorStyle(QWidget *button, int value);
     void SetMuteStyle(QWidget *button, int value);
     // The page of the active side's item, or null (chart routing).
-    SlaveDetailPage *activePage() const;
+    SlaveDetailPage *activePage() const override;
 
     // This unit's tables; edits act only while unitMode names this unit.
     UnitTables &tables() const;
@@ -119,7 +108,6 @@ private:
     int m_unit;
     int m_outputItem = -1;
     int m_inputItem = -1;
-    QStackedLayout *pageStack = nullptr;
     std::array<std::unique_ptr<SlaveDetailPage>, PageCount> m_pages;
     bool m_inputSide = true;
     bool m_ready = true;

@@ -2,6 +2,7 @@
 
 #include "alldata.h"
 #include "buildcodes.h"
+#include "busprofile.h"
 #include "chartview.h"
 #include "containersheets.h"
 #include "slaveA_send.h"
@@ -33,57 +34,20 @@ QString unitDelayText(int value) { return QString::number(double(value) * 0.3, '
 
 BusPage::Profile SlaveOutputViewBase::unitProfile(int unit)
 {
-    Profile p;
-    p.kind = BusKind::UnitOutput;
+    Profile p = baseBusProfile(BusKind::UnitOutput, UnitOutputBands, UnitDelayMax);
     p.unit = unit;
-    p.bands = UnitOutputBands;
-    p.newerDelayMax = UnitDelayMax;
     p.delayText = &unitDelayText;
-    // The limiter and delay sliders act only while the user holds them and
-    // the page is ready: neither a load nor an echo moving a held slider sends.
-    p.edits[EditAttack] = {"horizontalSlider_Start_time", "label_Start_time", true, true};
-    p.edits[EditRelease] = {"horizontalSlider_release", "label_release", true, true};
-    p.edits[EditThreshold] = {"horizontalSlider_Limiter", "label_Limiter", true, true};
-    p.edits[EditRatio] = {"horizontalSlider_ratio", "label_ratio", true, true};
     p.edits[EditOutGain] = {nullptr, nullptr, true, true};
-    p.edits[EditDelayLeft] = {"horizontalSlider_Delay", "label_Delay", true, true};
-    p.edits[EditDelayRight] = {"horizontalSlider_Delay_R", "label_Delay_R", true, true};
-    p.edits[EditFreqShift] = {nullptr, nullptr, true, true};
-    p.edits[EditPan] = {nullptr, nullptr, true, true};
-    p.switches = {
-        {100, "toolButton_eq_sw", OutputWord::EqOn, BuildCode::EqOn, -1, SwitchLook::EqSwitch},
-        {101, "toolButton_comp_sw", OutputWord::LimOn, BuildCode::DynamicsOn, -1, SwitchLook::OnOff},
-        {102, "toolButton_Phase", OutputWord::Phase, BuildCode::Phase, -1, SwitchLook::Phase},
-    };
-    p.echoes = {
-        {ParamId::Pfl, EchoAction::Pfl},
-        {ParamId::LowCutFreq, EchoAction::LowCutFreq},
-        {ParamId::HighCutFreq, EchoAction::HighCutFreq},
-        {ParamId::LowCutType, EchoAction::LowCutType},
-        {ParamId::HighCutType, EchoAction::HighCutType},
-        {ParamId::EqOn, EchoAction::EqOn},
-        {ParamId::EqBand, EchoAction::EqBand},
-        {ParamId::DynamicsOn, EchoAction::DynamicsOn},
-        {ParamId::Dynamics, EchoAction::Dynamics},
+    p.switches[1].look = SwitchLook::OnOff;  // the limiter switch shows on/off
+    p.echoes.prepend({ParamId::Pfl, EchoAction::Pfl});
+    p.echoes += {
         {ParamId::Delay, EchoAction::DelayBySub},
         {ParamId::Phase, EchoAction::Phase},
         {MsgByte::Bulk, EchoAction::Curve},
     };
-    p.texts = {
-        {"toolButton_Expand", QT_TRANSLATE_NOOP("QLabel", "扩展")},
+    p.texts += {
         {"toolButton_Copy", QT_TRANSLATE_NOOP("QLabel", "复制")},
         {"toolButton_ToPFLS_SW", QT_TRANSLATE_NOOP("QLabel", "从机监听")},
-        {"label_T_EQ", QT_TRANSLATE_NOOP("QLabel", "均衡器")},
-        {"label_T_COMP", QT_TRANSLATE_NOOP("QLabel", "压限器")},
-        {"label_T_GAIN", QT_TRANSLATE_NOOP("QLabel", "增益(dB)：")},
-        {"label_T_FREQ", QT_TRANSLATE_NOOP("QLabel", "频率(Hz)：")},
-        {"label_T_Q", QT_TRANSLATE_NOOP("QLabel", "Q：")},
-        {"label_T_ATTACK", QT_TRANSLATE_NOOP("QLabel", "启动时间：")},
-        {"label_T_RATIO", QT_TRANSLATE_NOOP("QLabel", "压缩比率：")},
-        {"label_T_RELEASE", QT_TRANSLATE_NOOP("QLabel", "释放时间：")},
-        {"label_T_LIMIT", QT_TRANSLATE_NOOP("QLabel", "压缩阀值：")},
-        {"label_T_HPF", QT_TRANSLATE_NOOP("QLabel", "高通：")},
-        {"label_T_LPF", QT_TRANSLATE_NOOP("QLabel", "低通：")},
         {"label_T_DELAY", QT_TRANSLATE_NOOP("QLabel", "延时：")},
     };
     p.ownedPopupLists = true;

@@ -5,7 +5,7 @@
 // and the set of page factories a container is built with. The unit's own
 // container class picks its unit's page classes; tests may give other pages.
 
-#include "eqtypes.h"
+#include "containerpage.h"
 
 #include <QWidget>
 
@@ -14,20 +14,12 @@
 
 class Chartview;
 
-class SlaveDetailPage {
+// The chart operations: ResizeCurve or RefreshCutLabels after a resize,
+// RefreshCurve or ReloadEqCurve to redraw.
+class SlaveDetailPage : public ContainerPage {
 public:
-    virtual ~SlaveDetailPage() = default;
-    virtual QWidget *widget() const = 0;
     // Shows `item` (LoadChannel, ShowDigital, LoadItem or ShowOutput).
     virtual void show(int item) = 0;
-    virtual void focusBand(int band) = 0;
-    virtual void onCurveChanged(GEQ_Param param) = 0;
-    // After a chart resize (ResizeCurve or RefreshCutLabels).
-    virtual void resizeCurve() = 0;
-    // Redraws the shown item's curve from the store (RefreshCurve or ReloadEqCurve).
-    virtual void refreshCurve() = 0;
-    virtual void expanderPresent() {}
-    virtual void expanderAbsent() {}
 };
 
 namespace SlavePageHooks {

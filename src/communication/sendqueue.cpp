@@ -1,5 +1,6 @@
 #include "sendqueue.h"
 
+#include "buildcodes.h"
 #include "frame.h"
 
 #include <algorithm>
@@ -7,8 +8,8 @@
 namespace communication {
 
 namespace {
-constexpr uint8_t SystemFamily = 0xF0;
-constexpr uint8_t PushState = 0xF2;
+// From here on the system, transport and bulk messages.
+constexpr uint8_t SystemFamily = MsgByte::Connect;
 
 // How many payload bytes (from the message code on) name one parameter of one
 // item. Messages whose third byte is an index (band, bus, send, side, block,
@@ -17,33 +18,33 @@ constexpr uint8_t PushState = 0xF2;
 int keyLength(uint8_t code)
 {
     switch (code) {
-    case 0x09:  // EQ band
-    case 0x0E:  // delay, left or right
-    case 0x0F:  // shelf shape of band 1 or band 5
-    case 0x11:  // effect send
-    case 0x12:  // MAIN left / right
-    case 0x13:  // output assignment
-    case 0x14:  // AUX send level
-    case 0x15:  // AUX pre/post
-    case 0x1D:  // effect block on
-    case 0x1E:  // effect block type
-    case 0x21:  // store user preset into a slot
-    case 0x23:
-    case 0x24:
-    case 0x27:  // input into a feedback unit
-    case 0x28:  // feedback band switch
-    case 0x29:  // feedback band
-    case 0x2A:  // DCA membership
-    case 0x33:  // unit routing left / right
-    case 0x34:  // unit send rows
-    case 0x35:  // unit AUX levels
-    case 0x36:  // unit AUX switches
-    case 0x37:  // unit effect sends
-    case 0x3E:  // bridge PFL, by target unit
+    case ParamId::EqBand:
+    case ParamId::Delay:       // left or right
+    case ParamId::BandShape:   // band 1 or band 5
+    case ParamId::FxSend:
+    case ParamId::MainAssign:  // left or right
+    case ParamId::OutAssign:
+    case ParamId::AuxSend:
+    case ParamId::AuxPrePost:
+    case ParamId::FxBlockOn:
+    case ParamId::FxBlockType:
+    case ParamId::FxStorePreset:  // by slot
+    case ParamId::Code39:
+    case ParamId::Code38:
+    case ParamId::FeedbackInsert:
+    case ParamId::FeedbackBandOn:
+    case ParamId::UnitFeedbackBand:
+    case ParamId::DcaMember:
+    case ParamId::UnitRoute:  // left or right
+    case ParamId::UnitSendRow4:
+    case ParamId::UnitAuxLevel:
+    case ParamId::UnitAuxSwitch:
+    case ParamId::UnitEffSend:
+    case ParamId::BridgePfl:  // by target unit
         return 3;
-    case 0x20:  // effect parameter: block and parameter number
-    case 0x3C:  // bridge output send: output and target unit
-    case 0x3D:  // bridge effect send: effect and target unit
+    case ParamId::FxParam:        // block and parameter number
+    case ParamId::BridgeOutSend:  // output and target unit
+    case ParamId::BridgeFxSend:   // effect and target unit
         return 4;
     default:
         return 2;
@@ -72,7 +73,7 @@ QByteArray SendQueue::coalescingKey(const QByteArray &frame)
 int SendQueue::ackLimitFor(const QByteArray &frame)
 {
     auto byteAt = [&](int i) { return i < frame.size() ? uint8_t(frame.at(i)) : 0; };
-    if (byteAt(Frame::PayloadOffset) == PushState || byteAt(Frame::PayloadOffset + 1) == PushState)
+    if (byteAt(Frame::PayloadOffset) == MsgByte::Bulk || byteAt(Frame::PayloadOffset + 1) == MsgByte::Bulk)
         return LongAckLimit;
     return ShortAckLimit;
 }
