@@ -328,12 +328,7 @@ void BusPage::RefreshCurve()
 {
     if (!record())
         return;
-    const bool wasReady = m_ready;
-    m_ready = false;
-    chart->setActive(false);
-    showEqSection();
-    chart->setActive(true);
-    m_ready = wasReady;
+    PageParts::rebuildQuietly(chart, m_ready, [this] { showEqSection(); });
 }
 
 // ---- Display -----------------------------------------------------------------

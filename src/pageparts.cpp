@@ -36,9 +36,47 @@ void selectFocusedBand(Chartview *chart, QObject *watched, QEvent *event, DSlide
             select = b;
     if (watched == lowCutSlider)
         select = EqLowCutHandle;
-    if (select >= 0 && Chartview::selectedBand() != select)
-        chart->setSelectedBand(select);
+    if (select >= 0)
+        selectBand(chart, select);
 }
+
+void selectBand(Chartview *chart, int band)
+{
+    if (Chartview::selectedBand() != band)
+        chart->setSelectedBand(band);
+}
+
+void editBandOnChart(Chartview *chart, int band, BandValue what, float value, bool move)
+{
+    selectBand(chart, band);
+    if (!move)
+        return;
+    if (what == BandValue::Gain)
+        chart->setSelectedBandGain(value);
+    else if (what == BandValue::Freq)
+        chart->setSelectedBandFreq(value);
+    else
+        chart->setSelectedBandQ(value);
+}
+
+int moveCutOnChart(Chartview *chart, int which, int position, QLabel *label)
+{
+    selectBand(chart, which == 0 ? EqLowCutHandle : EqHighCutHandle);
+    const int hz = chart->setCutFilterSliderPos(which, position);
+    if (label)
+        label->setText(QString::number(hz) + QStringLiteral("Hz"));
+    return hz;
+}
+
+void setCutTypeOnChart(Chartview *chart, int which, int type)
+{
+    if (which == 0)
+        chart->setLowCutType(type);
+    else
+        chart->setHighCutType(type);
+}
+
+void setChartActive(Chartview *chart, bool active) { chart->setActive(active); }
 
 int leftMargin(const QWidget *contents)
 {

@@ -8,6 +8,7 @@
 class Chartview;
 class DSlider;
 class QEvent;
+class QLabel;
 class QObject;
 class QPushButton;
 class QScrollArea;
@@ -27,6 +28,23 @@ void applyTexts(QWidget *page, const QVector<Entry> &texts)
 // that band (or the low-cut handle).
 void selectFocusedBand(Chartview *chart, QObject *watched, QEvent *event, DSlider *const *bandSliders, int bands,
                        QObject *lowCutSlider);
+
+// The chart selects `band` (a band or a cut handle) unless it has it already.
+void selectBand(Chartview *chart, int band);
+// An edited band: the chart selects it and, when `move`, takes the value.
+enum class BandValue { Gain, Freq, Q };
+void editBandOnChart(Chartview *chart, int band, BandValue what, float value, bool move);
+// A cut-filter slider moved (0 low, 1 high): the chart selects its handle and
+// takes the position; the frequency that gives is shown on `label` and
+// returned.
+int moveCutOnChart(Chartview *chart, int which, int position, QLabel *label);
+// A cut filter's type chosen (0 low, 1 high).
+void setCutTypeOnChart(Chartview *chart, int which, int type);
+// Rebuilds with the chart held inactive and the page's ready flag down, so
+// nothing the rebuild moves is sent; the flag comes back as it was.
+template <typename Rebuild>
+void rebuildQuietly(Chartview *chart, bool &ready, Rebuild rebuild);
+void setChartActive(Chartview *chart, bool active);
 
 // The layout margin of the scrolled contents: its left one, or the single
 // margin (-1 when the four differ).
@@ -52,4 +70,14 @@ struct SectionStrip {
     // reached, else section `checked`.
     void follow(int value, int checked) const;
 };
+template <typename Rebuild>
+void rebuildQuietly(Chartview *chart, bool &ready, Rebuild rebuild)
+{
+    const bool wasReady = ready;
+    ready = false;
+    setChartActive(chart, false);
+    rebuild();
+    setChartActive(chart, true);
+    ready = wasReady;
+}
 }  // namespace PageParts
