@@ -17,7 +17,7 @@
 #include <algorithm>
 
 namespace {
-QString msText(int v) { return QString::number(v) + QStringLiteral("ms"); }
+using PageParts::msText;
 
 // What each slider edit stores, shows and sends; the same on both pages.
 struct EditRule {

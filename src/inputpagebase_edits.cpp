@@ -23,7 +23,7 @@
 #include <algorithm>
 
 namespace {
-QString msText(int v) { return QString::number(v) + QStringLiteral("ms"); }
+using PageParts::msText;
 
 // What each slider edit stores, shows and sends; the same on every input page.
 struct EditRule {

@@ -25,6 +25,8 @@ void setText(QWidget *page, const char *object, const char *source)
         b->setText(text);
 }
 
+QString msText(int value) { return QString::number(value) + QStringLiteral("ms"); }
+
 void selectFocusedBand(Chartview *chart, QObject *watched, QEvent *event, DSlider *const *bandSliders, int bands,
                        QObject *lowCutSlider)
 {

@@ -3,6 +3,7 @@
 // table, the chart band a focused slider selects, and the section strip (its
 // buttons scroll the page to their panels and follow the scroll bar).
 
+#include <QString>
 #include <QVector>
 
 class Chartview;
@@ -23,6 +24,9 @@ void applyTexts(QWidget *page, const QVector<Entry> &texts)
     for (const Entry &t : texts)
         setText(page, t.object, t.source);
 }
+
+// A read-out in milliseconds.
+QString msText(int value);
 
 // On a focus-in of a band slider or the low-cut slider, the chart selects
 // that band (or the low-cut handle).
