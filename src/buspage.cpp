@@ -14,6 +14,7 @@
 #include "dslider.h"
 #include "inputsheets.h"
 #include "inputstrips.h"
+#include "pageparts.h"
 #include "itemdelegate.h"
 #include "stylesheets.h"
 #include "uiservices.h"
@@ -268,16 +269,8 @@ void BusPage::setupPage()
 
 bool BusPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && chart) {
-        int select = -1;
-        for (int b = 0; b < c.bandSlider.size(); ++b)
-            if (watched == c.bandSlider[b])
-                select = b;
-        if (watched == c.cutSlider[0])
-            select = EqLowCutHandle;
-        if (select >= 0 && Chartview::selectedBand() != select)
-            chart->setSelectedBand(select);
-    }
+    PageParts::selectFocusedBand(chart, watched, event, c.bandSlider.constData(), c.bandSlider.size(),
+                                 c.cutSlider[0]);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -335,12 +328,7 @@ void BusPage::RefreshCurve()
 {
     if (!record())
         return;
-    const bool wasReady = m_ready;
-    m_ready = false;
-    chart->setActive(false);
-    showEqSection();
-    chart->setActive(true);
-    m_ready = wasReady;
+    PageParts::rebuildQuietly(chart, m_ready, [this] { showEqSection(); });
 }
 
 // ---- Display -----------------------------------------------------------------
@@ -495,13 +483,7 @@ void BusPage::allButtonType(int num)
 
 void BusPage::RetranslateLabels()
 {
-    for (const TextEntry &t : m_profile.texts) {
-        QWidget *w = findChild<QWidget *>(QLatin1String(t.object));
-        if (auto *l = qobject_cast<QLabel *>(w))
-            l->setText(labelText(t.source));
-        else if (auto *b = qobject_cast<QAbstractButton *>(w))
-            b->setText(labelText(t.source));
-    }
+    PageParts::applyTexts(this, m_profile.texts);
     // The AUX page's 50-px expander button is narrower than its English text.
     if (c.expand)
         InputStrips::fitButtonText(c.expand);
@@ -521,28 +503,15 @@ void BusPage::RetranslateLabels()
 
 // ---- Section tabs ------------------------------------------------------------
 
-int BusPage::sectionX(int index) const
+PageParts::SectionStrip BusPage::sectionStrip() const
 {
-    QWidget *frame = c.tabFrame.value(index);
-    return frame ? frame->x() : 0;
-}
-
-int BusPage::contentsMargin() const
-{
-    if (!c.contents || !c.contents->layout())
-        return 0;
-    const QMargins m = c.contents->layout()->contentsMargins();
-    // As the toolkit's single margin: -1 when the four differ.
-    return (m.left() == m.top() && m.left() == m.right() && m.left() == m.bottom()) ? m.left() : -1;
-}
-
-void BusPage::markSection(int index)
-{
-    for (QPushButton *b : c.tab)
-        if (b)
-            b->setEnabled(true);
-    if (QPushButton *b = c.tab.value(index))
-        b->setEnabled(false);
+    PageParts::SectionStrip strip;
+    strip.buttons = c.tab.constData();
+    strip.frames = c.tabFrame.constData();
+    strip.count = c.tab.size();
+    strip.area = c.scrollArea;
+    strip.margin = PageParts::uniformMargin(c.contents);
+    return strip;
 }
 
 void BusPage::allPushButtonSLot(int section)
@@ -550,15 +519,7 @@ void BusPage::allPushButtonSLot(int section)
     if (section < 0 || section >= c.tab.size() || !c.scrollArea)
         return;
     m_ready = false;  // the scroll bar's own notification marks nothing
-    markSection(section);
-    QScrollBar *bar = c.scrollArea->horizontalScrollBar();
-    const int max = bar->maximum();
-    int target = 0;
-    if (c.tabFrame.value(section)) {
-        const int x = sectionX(section);
-        target = x < max ? x - contentsMargin() : max;
-    }
-    bar->setValue(target);
+    sectionStrip().scrollTo(section);
     m_ready = true;
 }
 
@@ -566,19 +527,7 @@ void BusPage::ScrollBarValueChanged(int value)
 {
     if (!m_ready || !c.scrollArea || c.tab.isEmpty())
         return;
-    const int last = c.tab.size() - 1;
-    if (value == c.scrollArea->horizontalScrollBar()->maximum()) {
-        markSection(last);
-        return;
-    }
-    const int m = contentsMargin();
-    for (int i = 0; i < last; ++i) {
-        if (value < sectionX(i + 1) - m) {
-            markSection(i);
-            return;
-        }
-    }
-    markSection(last);
+    sectionStrip().follow(value, c.tab.size() - 1);
 }
 
 // ---- Dialogs -----------------------------------------------------------------

@@ -19,6 +19,7 @@
 // chart operations and the echoes do nothing: there is no record to write.
 
 #include "eqtypes.h"
+#include "pageparts.h"
 
 #include <QByteArray>
 #include <QVector>
@@ -267,9 +268,7 @@ protected:
 
 private:
     void resolveControls();
-    void markSection(int index);
-    int sectionX(int index) const;
-    int contentsMargin() const;
+    PageParts::SectionStrip sectionStrip() const;
 
     Profile m_profile;
     Bridge *m_bridge = nullptr;

@@ -17,7 +17,7 @@
 #include <algorithm>
 
 namespace {
-QString msText(int v) { return QString::number(v) + QStringLiteral("ms"); }
+using PageParts::msText;
 
 // What each slider edit stores, shows and sends; the same on both pages.
 struct EditRule {
@@ -146,11 +146,8 @@ void BusPage::CommitBandGain(int band, bool updateChart)
 {
     if (!validBand(band) || !record())
         return;
-    if (Chartview::selectedBand() != band)
-        chart->setSelectedBand(band);
     const float db = AllData::gainIndexToDb(word(OutputWord::EqGain + band));
-    if (updateChart)
-        chart->setSelectedBandGain(db);
+    PageParts::editBandOnChart(chart, band, PageParts::BandValue::Gain, db, updateChart);
     ShowBandGain(band, db);
     send(BuildCode::EqBand, band);
 }
@@ -159,10 +156,7 @@ void BusPage::CommitBandFreq(int band, int hz, bool updateChart)
 {
     if (!validBand(band) || !record())
         return;
-    if (Chartview::selectedBand() != band)
-        chart->setSelectedBand(band);
-    if (updateChart)
-        chart->setSelectedBandFreq(float(hz));
+    PageParts::editBandOnChart(chart, band, PageParts::BandValue::Freq, float(hz), updateChart);
     ShowBandFreq(band, float(hz));
     send(BuildCode::EqBand, band);
 }
@@ -171,10 +165,7 @@ void BusPage::CommitBandQ(int band, float q, bool updateChart)
 {
     if (!validBand(band) || !record())
         return;
-    if (Chartview::selectedBand() != band)
-        chart->setSelectedBand(band);
-    if (updateChart)
-        chart->setSelectedBandQ(q);
+    PageParts::editBandOnChart(chart, band, PageParts::BandValue::Q, q, updateChart);
     ShowBandQ(band, q);
     send(BuildCode::EqBand, band);
 }
@@ -186,10 +177,7 @@ void BusPage::cutTypeChosen(int which, int index)
     if (!m_ready || !editRecord() || index < CutBypass || index > CutLinkwitz24)
         return;
     (*editRecord())[which == 0 ? OutputWord::LowCutType : OutputWord::HighCutType] = index;
-    if (which == 0)
-        chart->setLowCutType(index);
-    else
-        chart->setHighCutType(index);
+    PageParts::setCutTypeOnChart(chart, which, index);
     send(which == 0 ? BuildCode::LowCutType : BuildCode::HighCutType, which);
 }
 
@@ -197,12 +185,7 @@ void BusPage::cutSliderMoved(int which, int position)
 {
     if (!m_ready || !editRecord())
         return;
-    const int handle = which == 0 ? EqLowCutHandle : EqHighCutHandle;
-    if (Chartview::selectedBand() != handle)
-        chart->setSelectedBand(handle);
-    const int hz = chart->setCutFilterSliderPos(which, position);
-    if (c.cutLabel[which])
-        c.cutLabel[which]->setText(QString::number(hz) + QStringLiteral("Hz"));
+    const int hz = PageParts::moveCutOnChart(chart, which, position, c.cutLabel[which]);
     (*editRecord())[which == 0 ? OutputWord::LowCutFreq : OutputWord::HighCutFreq] = hz;
     send(which == 0 ? BuildCode::LowCutFreq : BuildCode::HighCutFreq, -1);
 }

@@ -14,6 +14,7 @@
 #include "dlistview.h"
 #include "dslider.h"
 #include "inputsheets.h"
+#include "pageparts.h"
 #include "stylesheets.h"
 #include "uiservices.h"
 
@@ -541,16 +542,7 @@ void InputPageBase::setupPage()
 
 bool InputPageBase::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && chart) {
-        int select = -1;
-        for (int b = 0; b < 5; ++b)
-            if (watched == c.bandSlider[b])
-                select = b;
-        if (watched == c.lowCutSlider)
-            select = EqLowCutHandle;
-        if (select >= 0 && Chartview::selectedBand() != select)
-            chart->setSelectedBand(select);
-    }
+    PageParts::selectFocusedBand(chart, watched, event, c.bandSlider, 5, c.lowCutSlider);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -850,13 +842,7 @@ void InputPageBase::RetranslateLabels()
                     w->hide();
     }
 
-    for (const TextEntry &t : m_profile.texts) {
-        QWidget *w = findChild<QWidget *>(QLatin1String(t.object));
-        if (auto *l = qobject_cast<QLabel *>(w))
-            l->setText(labelText(t.source));
-        else if (auto *b = qobject_cast<QAbstractButton *>(w))
-            b->setText(labelText(t.source));
-    }
+    PageParts::applyTexts(this, m_profile.texts);
 
     if (m_bridgeA) {
         m_bridgeA->RetranslateLabels();
@@ -892,43 +878,25 @@ void InputPageBase::retranslateAuxCaptions()
 
 // ---- Section navigation ------------------------------------------------------
 
-int InputPageBase::sectionX(int index) const
+PageParts::SectionStrip InputPageBase::sectionStrip() const
 {
-    QWidget *frame = (index >= 0 && index < 5) ? c.sectionFrame[index] : nullptr;
-    return frame ? frame->x() : 0;
-}
-
-int InputPageBase::contentsMargin() const
-{
-    return (c.contents && c.contents->layout()) ? c.contents->layout()->contentsMargins().left() : 0;
-}
-
-void InputPageBase::markSection(int index)
-{
-    const int n = std::min(int(m_profile.sections.size()), 5);
-    for (int i = 0; i < n; ++i)
-        if (c.sectionButton[i])
-            c.sectionButton[i]->setEnabled(true);
-    if (index >= 0 && index < n && c.sectionButton[index])
-        c.sectionButton[index]->setEnabled(false);
+    PageParts::SectionStrip strip;
+    strip.buttons = c.sectionButton;
+    strip.frames = c.sectionFrame;
+    strip.count = std::min(int(m_profile.sections.size()), 5);
+    strip.area = c.scrollArea;
+    strip.margin = PageParts::leftMargin(c.contents);
+    return strip;
 }
 
 void InputPageBase::allPushButtonSLot(int num)
 {
-    const int n = std::min(int(m_profile.sections.size()), 5);
-    if (num < 0 || num >= n || !c.scrollArea)
+    const PageParts::SectionStrip strip = sectionStrip();
+    if (num < 0 || num >= strip.count || !c.scrollArea)
         return;
     const bool wasReady = m_ready;
     m_ready = false;  // the scroll bar's own notification marks nothing
-    markSection(num);
-    QScrollBar *bar = c.scrollArea->horizontalScrollBar();
-    const int max = bar->maximum();
-    int target = 0;
-    if (num > 0 && c.sectionFrame[num]) {
-        const int x = sectionX(num);
-        target = x < max ? x - contentsMargin() : max;
-    }
-    bar->setValue(target);
+    strip.scrollTo(num);
     m_ready = wasReady;
 }
 
@@ -936,22 +904,11 @@ void InputPageBase::ScrollBarValueChanged(int value)
 {
     if (!m_ready || !c.scrollArea)
         return;
-    const int n = std::min(int(m_profile.sections.size()), 5);
+    const PageParts::SectionStrip strip = sectionStrip();
+    const int n = strip.count;
     if (n == 0)
         return;
-    if (value == c.scrollArea->horizontalScrollBar()->maximum()) {
-        markSection(n - 1);
-        return;
-    }
-    const int checked = std::max(0, m_profile.lastSectionOnlyAtEnd ? n - 2 : n - 1);
-    const int m = contentsMargin();
-    for (int i = 0; i < checked; ++i) {
-        if (value < sectionX(i + 1) - m) {
-            markSection(i);
-            return;
-        }
-    }
-    markSection(checked);
+    strip.follow(value, std::max(0, m_profile.lastSectionOnlyAtEnd ? n - 2 : n - 1));
 }
 
 // ---- Send dialogs ------------------------------------------------------------

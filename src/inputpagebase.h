@@ -11,6 +11,7 @@
 // while they move widgets, so nothing they do is sent back to the console.
 
 #include "eqtypes.h"
+#include "pageparts.h"
 #include "recordlayout.h"
 
 #include <QByteArray>
@@ -484,9 +485,7 @@ private:
     void resolveControls();
     void connectOptionalControls();
     void retranslateAuxCaptions();
-    void markSection(int index);
-    int sectionX(int index) const;
-    int contentsMargin() const;
+    PageParts::SectionStrip sectionStrip() const;
 
     Profile m_profile;
     QStringList m_missing;

@@ -23,7 +23,7 @@
 #include <algorithm>
 
 namespace {
-QString msText(int v) { return QString::number(v) + QStringLiteral("ms"); }
+using PageParts::msText;
 
 // What each slider edit stores, shows and sends; the same on every input page.
 struct EditRule {
@@ -245,11 +245,8 @@ void InputPageBase::sendBandGain(int band, bool moveChart)
 {
     if (band < 0 || band > 4 || !words())
         return;
-    if (Chartview::selectedBand() != band)
-        chart->setSelectedBand(band);
     const float db = AllData::gainIndexToDb(word(m_profile.words.eqGain + band));
-    if (moveChart)
-        chart->setSelectedBandGain(db);
+    PageParts::editBandOnChart(chart, band, PageParts::BandValue::Gain, db, moveChart);
     showBandGain(band, db);
     send(BuildCode::EqBand, band);
 }
@@ -258,10 +255,7 @@ void InputPageBase::sendBandFreq(int band, int hz, bool moveChart)
 {
     if (band < 0 || band > 4 || !words())
         return;
-    if (Chartview::selectedBand() != band)
-        chart->setSelectedBand(band);
-    if (moveChart)
-        chart->setSelectedBandFreq(float(hz));
+    PageParts::editBandOnChart(chart, band, PageParts::BandValue::Freq, float(hz), moveChart);
     showBandFreq(band, float(hz));
     send(BuildCode::EqBand, band);
 }
@@ -270,10 +264,7 @@ void InputPageBase::sendBandQ(int band, float q, bool moveChart)
 {
     if (band < 0 || band > 4 || !words())
         return;
-    if (Chartview::selectedBand() != band)
-        chart->setSelectedBand(band);
-    if (moveChart)
-        chart->setSelectedBandQ(q);
+    PageParts::editBandOnChart(chart, band, PageParts::BandValue::Q, q, moveChart);
     showBandQ(band, q);
     send(BuildCode::EqBand, band);
 }
@@ -286,10 +277,7 @@ void InputPageBase::cutTypeChosen(int which, int index)
         return;
     const int w = which == 0 ? m_profile.words.lowCutType : m_profile.words.highCutType;
     words().set(w, index);
-    if (which == 0)
-        chart->setLowCutType(index);
-    else
-        chart->setHighCutType(index);
+    PageParts::setCutTypeOnChart(chart, which, index);
     send(which == 0 ? BuildCode::LowCutType : BuildCode::HighCutType, -1);
     followPartner({w});
 }
@@ -298,14 +286,9 @@ void InputPageBase::cutSliderMoved(int which, int value)
 {
     if (!canEdit())
         return;
-    const int handle = which == 0 ? EqLowCutHandle : EqHighCutHandle;
-    if (Chartview::selectedBand() != handle)
-        chart->setSelectedBand(handle);
-    const int hz = chart->setCutFilterSliderPos(which, value);
+    const int hz = PageParts::moveCutOnChart(chart, which, value, which == 0 ? c.lowCutLabel : c.highCutLabel);
     const int w = which == 0 ? m_profile.words.lowCutFreq : m_profile.words.highCutFreq;
     words().set(w, hz);
-    if (QLabel *l = which == 0 ? c.lowCutLabel : c.highCutLabel)
-        l->setText(QString::number(hz) + QStringLiteral("Hz"));
     send(which == 0 ? BuildCode::LowCutFreq : BuildCode::HighCutFreq, -1);
     followPartner({w});
 }
@@ -370,10 +353,5 @@ void InputPageBase::RefreshCurve()
 {
     if (!words())
         return;
-    const bool wasReady = m_ready;
-    m_ready = false;
-    chart->setActive(false);
-    showEqSection();
-    chart->setActive(true);
-    m_ready = wasReady;
+    PageParts::rebuildQuietly(chart, m_ready, [this] { showEqSection(); });
 }

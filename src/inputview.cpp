@@ -5,6 +5,7 @@
 #include "copyview.h"
 #include "debuglog.h"
 #include "dslider.h"
+#include "inputprofiles.h"
 #include "stylesheets.h"
 #include "uiservices.h"
 // A C++ form, not uic output: included through a macro so that AUTOUIC does
@@ -28,11 +29,7 @@ constexpr int NotLinked = 100;
 
 QVector<Spec> monoSwitches()
 {
-    InputPageBase::SwitchIds ids;
-    ids.toLeft = 0;
-    ids.toRight = 1;
-    ids.eq = 100;
-    ids.comp = 101;
+    InputPageBase::SwitchIds ids = InputProfiles::switchIds(100, 101, true);
     ids.prePost = 102;
     ids.shapes = 120;
     ids.phantom = 124;
@@ -53,63 +50,32 @@ QVector<Spec> monoSwitches()
 QVector<InputPageBase::EchoRow> monoEchoes()
 {
     using B = InputPageBase;
-    return {
-        {ParamId::LowCutFreq, -1, Guard::Partner, B::EchoLowCutFreq},
-        {ParamId::HighCutFreq, -1, Guard::Partner, B::EchoHighCutFreq},
-        {ParamId::LowCutType, -1, Guard::Partner, B::EchoLowCutType},
-        {ParamId::HighCutType, -1, Guard::Partner, B::EchoHighCutType},
-        {ParamId::EqOn, -1, Guard::Partner, B::EchoEqOn},
-        {ParamId::EqBand, -1, Guard::Partner, B::EchoEqBand},
-        {ParamId::DynamicsOn, -1, Guard::None, B::EchoCompOn},
-        {ParamId::Dynamics, -1, Guard::None, B::EchoCompParams},
-        {ParamId::GateOn, -1, Guard::None, B::EchoGateOn},
-        {ParamId::Gate, -1, Guard::None, B::EchoGateParams},
-        {ParamId::Delay, -1, Guard::None, B::EchoDelay},
-        {ParamId::BandShape, -1, Guard::None, B::EchoBandShape},
-        {ParamId::Pan, -1, Guard::None, B::EchoPan},
-        {ParamId::FxSend, -1, Guard::None, B::EchoFxSends},
-        {ParamId::MainAssign, -1, Guard::None, B::EchoRoute},
-        {ParamId::AuxSend, -1, Guard::None, B::EchoAuxLevels},
-        {ParamId::AuxPrePost, -1, Guard::None, B::EchoAuxPrePost},
-        {ParamId::Phantom, -1, Guard::None, B::EchoPhantom},
-        {ParamId::FreqShift, -1, Guard::Exact, B::EchoFreqShift},
-        {ParamId::Phase, -1, Guard::Exact, B::EchoPhase},
-        {ParamId::Gain, -1, Guard::None, B::EchoGain},
-        {ParamId::Pad, -1, Guard::Exact, B::EchoPad},
-        {MsgByte::Bulk, MsgByte::BulkFxMode, Guard::None, B::EchoCurve},
-        {MsgByte::Bulk, ParamId::FxSend, Guard::None, B::EchoFxSends},
-        {MsgByte::Bulk, ParamId::AuxSend, Guard::None, B::EchoAuxLevels},
-        {MsgByte::StereoLink, -1, Guard::None, B::EchoLink},
-    };
+    return InputProfiles::filterEqEchoes(Guard::Partner) + InputProfiles::dynamicsEchoes(Guard::None, true)
+           + QVector<B::EchoRow>{
+               {ParamId::Delay, -1, Guard::None, B::EchoDelay},
+               {ParamId::BandShape, -1, Guard::None, B::EchoBandShape},
+               {ParamId::Pan, -1, Guard::None, B::EchoPan},
+               {ParamId::FxSend, -1, Guard::None, B::EchoFxSends},
+               {ParamId::MainAssign, -1, Guard::None, B::EchoRoute},
+               {ParamId::AuxSend, -1, Guard::None, B::EchoAuxLevels},
+               {ParamId::AuxPrePost, -1, Guard::None, B::EchoAuxPrePost},
+               {ParamId::Phantom, -1, Guard::None, B::EchoPhantom},
+               {ParamId::FreqShift, -1, Guard::Exact, B::EchoFreqShift},
+               {ParamId::Phase, -1, Guard::Exact, B::EchoPhase},
+               {ParamId::Gain, -1, Guard::None, B::EchoGain},
+               {ParamId::Pad, -1, Guard::Exact, B::EchoPad},
+               {MsgByte::Bulk, MsgByte::BulkFxMode, Guard::None, B::EchoCurve},
+               {MsgByte::Bulk, ParamId::FxSend, Guard::None, B::EchoFxSends},
+               {MsgByte::Bulk, ParamId::AuxSend, Guard::None, B::EchoAuxLevels},
+               {MsgByte::StereoLink, -1, Guard::None, B::EchoLink},
+           };
 }
 
 QVector<InputPageBase::TextEntry> monoTexts()
 {
-#define T(object, source) {object, QT_TRANSLATE_NOOP("QLabel", source)}
-    return {
-        T("label_T_AUX3", "辅助3："),        T("label_T_AUX4", "辅助4："),
-        T("label_CH", "通道设定"),           T("pushButton_setting", "通道设定"),
-        T("pushButton_comp", "压限器"),      T("pushButton_EQ", "均衡器"),
-        T("pushButton_gate", "噪声门"),      T("pushButton_send", "音量发送"),
-        T("toolButton_Copy", "复制"),        T("toolButton_ExpandA", "扩展A"),
-        T("toolButton_ExpandB", "扩展B"),    T("label_T_EQ", "均衡器"),
-        T("label_T_SEND", "音量派送"),       T("label_T_COMP", "压限器"),
-        T("label_T_GATE", "噪声门"),         T("label_T_Fx1", "效果1:"),
-        T("label_T_Fx2", "效果2:"),          T("label_T_Fx3", "效果3:"),
-        T("label_T_Fx4", "效果4:"),          T("label_T_AUX1", "辅助1："),
-        T("label_T_AUX2", "辅助2："),        T("label_T_GAIN", "增益(dB)："),
-        T("label_T_FREQ", "频率(Hz)："),     T("label_T_Q", "Q："),
-        T("label_T_ATTACK", "启动时间："),   T("label_T_HOLD", "保持时间："),
-        T("label_T_RELEASE", "释放时间："),  T("label_T_LIMIT", "压缩阀值："),
-        T("label_T_ATTACK_2", "启动时间："), T("label_T_RATIO", "压缩比率："),
-        T("label_T_LIMIT_2", "压缩阀值："),  T("label_T_RELEASE_2", "释放时间："),
-        T("label_T_GAIN_3", "输出增益："),   T("label_T_HPF", "高通："),
-        T("label_T_LPF", "低通："),          T("label_T_GAIN_2", "增益："),
-        T("label_T_Delay", "延时："),        T("label_T_PAN", "声像："),
-        T("label_T_MFX", "移频:"),           T("toolButton_compType1", "硬压"),
-        T("toolButton_compType2", "中等"),   T("toolButton_compType3", "软压"),
-    };
-#undef T
+    using namespace InputProfiles;
+    return texts(SendRows | Console | ChannelForm | ChannelSections | FxDelayCopy)
+           + Texts{{"label_T_MFX", QT_TRANSLATE_NOOP("QLabel", "移频:")}};
 }
 
 InputPageBase::Profile buildProfile()
@@ -120,11 +86,7 @@ InputPageBase::Profile buildProfile()
     p.mirrorsPartner = true;
     p.switches = monoSwitches();
     p.echoes = monoEchoes();
-    p.sections = {{"pushButton_setting", nullptr},
-                  {"pushButton_EQ", "frame_EQ"},
-                  {"pushButton_send", "frame_send"},
-                  {"pushButton_gate", "frame_Gate"},
-                  {"pushButton_comp", "frame_limiter"}};
+    p.sections = InputProfiles::channelSections();
     p.lastSectionOnlyAtEnd = true;
     p.texts = monoTexts();
     return p;
@@ -133,11 +95,7 @@ InputPageBase::Profile buildProfile()
 bool isOtherMonoItem(int partner, int item) { return Store::isMonoItem(partner) && partner != item; }
 }  // namespace
 
-const InputPageBase::Profile &InputView::pageProfile()
-{
-    static const Profile profile = buildProfile();
-    return profile;
-}
+const InputPageBase::Profile &InputView::pageProfile() { return InputProfiles::built<buildProfile>(); }
 
 InputView::InputView(Chartview *chart, QWidget *parent)
     : InputPageBase(chart, pageProfile(), parent), ui(new Ui_InputView)

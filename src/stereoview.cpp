@@ -4,6 +4,7 @@
 #include "buildcodes.h"
 #include "chartview.h"
 #include "dcombobox.h"
+#include "inputprofiles.h"
 // A C++ form, not uic output: included through a macro so that AUTOUIC does
 // not go looking for a designer file.
 #define STEREOVIEW_FORM_HEADER "ui_stereoview.h"
@@ -22,11 +23,7 @@ using Guard = InputPageBase::EchoGuard;
 // buttons are not switches here but have a mapper of their own.
 QVector<Spec> stereoSwitches()
 {
-    InputPageBase::SwitchIds ids;
-    ids.toLeft = 0;
-    ids.toRight = 1;
-    ids.eq = 2;
-    ids.comp = 3;
+    InputPageBase::SwitchIds ids = InputProfiles::switchIds(2, 3, true);
     ids.shapes = 109;
     ids.phantom = 113;
     ids.gate = 114;
@@ -39,53 +36,23 @@ QVector<Spec> stereoSwitches()
 QVector<InputPageBase::EchoRow> stereoEchoes()
 {
     using B = InputPageBase;
-    return {
-        {ParamId::LowCutFreq, -1, Guard::Exact, B::EchoLowCutFreq},
-        {ParamId::HighCutFreq, -1, Guard::Exact, B::EchoHighCutFreq},
-        {ParamId::LowCutType, -1, Guard::Exact, B::EchoLowCutType},
-        {ParamId::HighCutType, -1, Guard::Exact, StereoView::EchoHighCutTypeFromSub},
-        {ParamId::EqOn, -1, Guard::None, B::EchoEqOn},
-        {ParamId::EqBand, -1, Guard::Exact, B::EchoEqBand},
-        {ParamId::DynamicsOn, -1, Guard::Exact, B::EchoCompOn},
-        {ParamId::Dynamics, -1, Guard::Exact, B::EchoCompParams},
-        {ParamId::GateOn, -1, Guard::Exact, StereoView::EchoGateOnFromSub},
-        {ParamId::Gate, -1, Guard::Exact, B::EchoGateParams},
-        {ParamId::BandShape, -1, Guard::Exact, B::EchoBandShape},
-        {ParamId::Pan, -1, Guard::Exact, B::EchoPanFromSub},
-        {ParamId::MainAssign, -1, Guard::Exact, B::EchoRoute},
-        {ParamId::AuxSend, -1, Guard::None, B::EchoAuxLevels},
-        {ParamId::AuxPrePost, -1, Guard::None, StereoView::EchoAllPrePost},
-        {ParamId::Phase, -1, Guard::Exact, B::EchoPhase},
-        {ParamId::Gain, -1, Guard::Exact, B::EchoGain},
-        {MsgByte::Bulk, MsgByte::BulkFxMode, Guard::None, B::EchoCurve},
-        {MsgByte::Bulk, ParamId::AuxSend, Guard::None, B::EchoAuxLevels},
-    };
-}
-
-QVector<InputPageBase::TextEntry> stereoTexts()
-{
-#define T(object, source) {object, QT_TRANSLATE_NOOP("QLabel", source)}
-    return {
-        T("label_T_AUX1", "辅助1："),        T("label_T_AUX2", "辅助2："),
-        T("label_T_AUX3", "辅助3："),        T("label_T_AUX4", "辅助4："),
-        T("label_CH", "通道设定"),           T("pushButton_setting", "通道设定"),
-        T("pushButton_comp", "压限器"),      T("label_T_COMP", "压限器"),
-        T("pushButton_EQ", "均衡器"),        T("label_T_EQ", "均衡器"),
-        T("pushButton_gate", "噪声门"),      T("label_T_GATE", "噪声门"),
-        T("pushButton_send", "音量发送"),    T("label_T_SEND", "音量派送"),
-        T("label_T_GAIN", "增益(dB)："),     T("label_T_FREQ", "频率(Hz)："),
-        T("label_T_Q", "Q："),               T("label_T_ATTACK_2", "启动时间："),
-        T("label_T_ATTACK", "启动时间："),   T("label_T_HOLD", "保持时间："),
-        T("label_T_RELEASE_2", "释放时间："), T("label_T_RELEASE", "释放时间："),
-        T("label_T_LIMIT_2", "压缩阀值："),  T("label_T_LIMIT", "压缩阀值："),
-        T("label_T_RATIO", "压缩比率："),    T("label_T_GAIN_3", "输出增益："),
-        T("label_T_HPF", "高通："),          T("label_T_LPF", "低通："),
-        T("toolButton_ExpandA", "扩展A"),    T("toolButton_ExpandB", "扩展B"),
-        T("label_T_GAIN_2", "增益："),       T("label_T_PAN", "声像："),
-        T("toolButton_compType1", "硬压"),   T("toolButton_compType2", "中等"),
-        T("toolButton_compType3", "软压"),
-    };
-#undef T
+    QVector<B::EchoRow> rows = InputProfiles::filterEqEchoes(Guard::Exact);
+    rows[3].action = StereoView::EchoHighCutTypeFromSub;
+    rows[4].guard = Guard::None;  // the EQ switch of either stereo item
+    QVector<B::EchoRow> dynamics = InputProfiles::dynamicsEchoes(Guard::Exact, true);
+    dynamics[2].action = StereoView::EchoGateOnFromSub;
+    return rows + dynamics
+           + QVector<B::EchoRow>{
+               {ParamId::BandShape, -1, Guard::Exact, B::EchoBandShape},
+               {ParamId::Pan, -1, Guard::Exact, B::EchoPanFromSub},
+               {ParamId::MainAssign, -1, Guard::Exact, B::EchoRoute},
+               {ParamId::AuxSend, -1, Guard::None, B::EchoAuxLevels},
+               {ParamId::AuxPrePost, -1, Guard::None, StereoView::EchoAllPrePost},
+               {ParamId::Phase, -1, Guard::Exact, B::EchoPhase},
+               {ParamId::Gain, -1, Guard::Exact, B::EchoGain},
+               {MsgByte::Bulk, MsgByte::BulkFxMode, Guard::None, B::EchoCurve},
+               {MsgByte::Bulk, ParamId::AuxSend, Guard::None, B::EchoAuxLevels},
+           };
 }
 
 InputPageBase::Profile buildProfile()
@@ -96,35 +63,22 @@ InputPageBase::Profile buildProfile()
     p.mirrorsPartner = false;
     p.relaysEveryEcho = false;
     auto &n = p.names;
-    n.editSlider[InputPageBase::EditDelay] = nullptr;
-    n.editLabel[InputPageBase::EditDelay] = nullptr;
-    n.editSlider[InputPageBase::EditFreqShift] = nullptr;
-    n.editLabel[InputPageBase::EditFreqShift] = nullptr;
-    n.editLabel[InputPageBase::EditCompThreshold] = "label_Limiter";
-    n.editLabel[InputPageBase::EditCompRatio] = "label_ratio";
-    n.editLabel[InputPageBase::EditCompAttack] = "label_Start_time";
-    n.editLabel[InputPageBase::EditCompRelease] = "label_release";
+    InputProfiles::dropEdits(n, {InputPageBase::EditDelay, InputPageBase::EditFreqShift});
+    InputProfiles::plainCompLabels(n);
     n.fxSends = false;
     p.switches = stereoSwitches();
     p.echoes = stereoEchoes();
-    p.sections = {{"pushButton_setting", nullptr},
-                  {"pushButton_EQ", "frame_EQ"},
-                  {"pushButton_send", "frame_send"},
-                  {"pushButton_gate", "frame_Gate"},
-                  {"pushButton_comp", "frame_limiter"}};
+    p.sections = InputProfiles::channelSections();
     p.lastSectionOnlyAtEnd = true;
-    p.texts = stereoTexts();
+    using namespace InputProfiles;
+    p.texts = texts(SendRows | Console | ChannelForm | ChannelSections);
     return p;
 }
 
 int auxRowsInUse() { return std::min(std::max(Store::auxCount(), 0), 12); }
 }  // namespace
 
-const InputPageBase::Profile &StereoView::pageProfile()
-{
-    static const Profile profile = buildProfile();
-    return profile;
-}
+const InputPageBase::Profile &StereoView::pageProfile() { return InputProfiles::built<buildProfile>(); }
 
 StereoView::StereoView(Chartview *chart, QWidget *parent)
     : InputPageBase(chart, pageProfile(), parent), ui(new Ui_StereoView)

@@ -2,6 +2,7 @@
 
 #include "buildcodes.h"
 #include "eqtypes.h"
+#include "inputprofiles.h"
 #include "store.h"
 // A C++ form, not uic output: included through a macro so that AUTOUIC does
 // not go looking for a designer file.
@@ -19,9 +20,7 @@ using Look = InputPageBase::SwitchLook;
 
 QVector<Spec> digitalSwitches()
 {
-    InputPageBase::SwitchIds ids;
-    ids.eq = 100;
-    ids.comp = 101;
+    InputPageBase::SwitchIds ids = InputProfiles::switchIds(100, 101, false);
     ids.shapes = 109;
     QVector<Spec> s = InputPageBase::switchTable(ids);
     static const char *const outs[8] = {"toolButton_to_SUB1", "toolButton_to_SUB2", "toolButton_to_SUB3",
@@ -32,20 +31,6 @@ QVector<Spec> digitalSwitches()
         s.append({2 + n, outs[n], Action::Toggle, ChannelWord::OutSwitch + n, 0, BuildCode::OutSwitch, n, false,
                   Look::Route, nullptr, nullptr});
     return s;
-}
-
-QVector<InputPageBase::TextEntry> digitalTexts()
-{
-#define T(object, source) {object, QT_TRANSLATE_NOOP("QLabel", source)}
-    return {
-        T("label_title", "数字通道"),      T("label_EQ_T", "均衡器"),
-        T("label_COMP_T", "压限器"),       T("label_Attack_T", "启动时间："),
-        T("label_Limit_T", "阀值："),      T("label_Ratio_T", "比率："),
-        T("label_Release_T", "释放时间："), T("label_GAIN_T", "增益(dB):"),
-        T("label_FREQ_T", "频率(Hz):"),    T("label_Q_T", "Q:"),
-        T("label_HPF_T", "高通："),        T("label_LPF_T", "低通："),
-    };
-#undef T
 }
 
 InputPageBase::Profile buildProfile(int unit)
@@ -61,32 +46,25 @@ InputPageBase::Profile buildProfile(int unit)
     n.toLeft = n.toRight = n.expandA = n.expandB = nullptr;
     p.bridgeDialogs = false;  // no Expand button opens them
     n.gateSwitch = nullptr;
-    for (InputPageBase::Edit e :
-         {InputPageBase::EditGain, InputPageBase::EditDelay, InputPageBase::EditPan, InputPageBase::EditFreqShift,
-          InputPageBase::EditGateThreshold, InputPageBase::EditGateAttack, InputPageBase::EditGateHold,
-          InputPageBase::EditGateRelease, InputPageBase::EditCompOutGain}) {
-        n.editSlider[e] = nullptr;
-        n.editLabel[e] = nullptr;
-    }
-    n.editLabel[InputPageBase::EditCompThreshold] = "label_Limiter";
-    n.editLabel[InputPageBase::EditCompRatio] = "label_ratio";
-    n.editLabel[InputPageBase::EditCompAttack] = "label_Start_time";
-    n.editLabel[InputPageBase::EditCompRelease] = "label_release";
+    InputProfiles::dropEdits(n, {InputPageBase::EditGain, InputPageBase::EditDelay, InputPageBase::EditPan,
+                                 InputPageBase::EditFreqShift, InputPageBase::EditGateThreshold,
+                                 InputPageBase::EditGateAttack, InputPageBase::EditGateHold,
+                                 InputPageBase::EditGateRelease, InputPageBase::EditCompOutGain});
+    InputProfiles::plainCompLabels(n);
     n.fxSends = false;
     n.kneeButtons = false;
     n.auxSends = false;
     p.switches = digitalSwitches();
     p.echoes = {{MsgByte::Bulk, MsgByte::BulkFxMode, InputPageBase::EchoGuard::None, InputPageBase::EchoCurve}};
-    p.texts = digitalTexts();
+    p.texts = InputProfiles::texts(InputProfiles::DigitalForm)
+              + InputProfiles::Texts{{"label_title", QT_TRANSLATE_NOOP("QLabel", "数字通道")}};
     return p;
 }
 }  // namespace
 
 const InputPageBase::Profile &SlaveDigitalViewBase::pageProfile(int unit)
 {
-    static const Profile a = buildProfile(1);
-    static const Profile b = buildProfile(2);
-    return unit == 2 ? b : a;
+    return InputProfiles::builtForUnit<buildProfile>(unit);
 }
 
 SlaveDigitalViewBase::SlaveDigitalViewBase(int unit, Chartview *chart, QWidget *parent)

@@ -6,6 +6,7 @@
 #include "containersheets.h"
 #include "debuglog.h"
 #include "dslider.h"
+#include "inputprofiles.h"
 #include "inputstrips.h"
 #include "slaveA_InputView.h"
 #include "slaveA_send.h"
@@ -60,57 +61,38 @@ QVector<InputPageBase::EchoRow> unitEchoes()
     using S = SlaveInputViewBase;
     // The reported item is not compared with the shown one: every refresh
     // shows the shown channel's stored values.
-    return {
-        {ParamId::LowCutFreq, -1, Guard::None, B::EchoLowCutFreq},
-        {ParamId::HighCutFreq, -1, Guard::None, B::EchoHighCutFreq},
-        {ParamId::LowCutType, -1, Guard::None, B::EchoLowCutType},
-        {ParamId::HighCutType, -1, Guard::None, B::EchoHighCutType},
-        {ParamId::EqOn, -1, Guard::None, B::EchoEqOn},
-        {ParamId::EqBand, -1, Guard::None, B::EchoEqBand},
-        {ParamId::DynamicsOn, -1, Guard::None, B::EchoCompOn},
-        {ParamId::Dynamics, -1, Guard::None, B::EchoCompParams},
-        {ParamId::GateOn, -1, Guard::None, B::EchoGateOn},
-        {ParamId::Gate, -1, Guard::None, B::EchoGateParams},
-        {ParamId::Delay, -1, Guard::None, B::EchoDelay},
-        {ParamId::BandShape, -1, Guard::None, B::EchoBandShape},
-        {ParamId::MainAssign, -1, Guard::None, S::EchoRefreshId},
-        {ParamId::OutAssign, -1, Guard::None, S::EchoRefreshOutput},
-        {ParamId::AuxPrePost, -1, Guard::None, S::EchoPrePostRow},
-        {ParamId::UnitAuxSwitch, -1, Guard::None, S::EchoPrePostRow},
-        {ParamId::Phantom, -1, Guard::None, B::EchoPhantom},
-        {ParamId::Gain, -1, Guard::None, B::EchoGain},
-        {ParamId::UnitMonitor, -1, Guard::None, S::EchoMonitor},
-        {ParamId::UnitRoute, -1, Guard::None, S::EchoRouteSide},
-        {ParamId::UnitAuxLevel, -1, Guard::None, S::EchoAuxLevel},
-        {ParamId::UnitEffSend, -1, Guard::None, S::EchoFxSendAndPan},
-        {ParamId::UnitPan, -1, Guard::None, B::EchoPan},
-        {MsgByte::Bulk, MsgByte::BulkFxMode, Guard::None, S::EchoCurveAndMonitor},
-        {MsgByte::Bulk, -1, Guard::None, S::EchoMonitor},
-        {MsgByte::Copy, -1, Guard::None, S::EchoCopyDone},
-    };
+    return InputProfiles::filterEqEchoes(Guard::None) + InputProfiles::dynamicsEchoes(Guard::None, true)
+           + QVector<B::EchoRow>{
+               {ParamId::Delay, -1, Guard::None, B::EchoDelay},
+               {ParamId::BandShape, -1, Guard::None, B::EchoBandShape},
+               {ParamId::MainAssign, -1, Guard::None, S::EchoRefreshId},
+               {ParamId::OutAssign, -1, Guard::None, S::EchoRefreshOutput},
+               {ParamId::AuxPrePost, -1, Guard::None, S::EchoPrePostRow},
+               {ParamId::UnitAuxSwitch, -1, Guard::None, S::EchoPrePostRow},
+               {ParamId::Phantom, -1, Guard::None, B::EchoPhantom},
+               {ParamId::Gain, -1, Guard::None, B::EchoGain},
+               {ParamId::UnitMonitor, -1, Guard::None, S::EchoMonitor},
+               {ParamId::UnitRoute, -1, Guard::None, S::EchoRouteSide},
+               {ParamId::UnitAuxLevel, -1, Guard::None, S::EchoAuxLevel},
+               {ParamId::UnitEffSend, -1, Guard::None, S::EchoFxSendAndPan},
+               {ParamId::UnitPan, -1, Guard::None, B::EchoPan},
+               {MsgByte::Bulk, MsgByte::BulkFxMode, Guard::None, S::EchoCurveAndMonitor},
+               {MsgByte::Bulk, -1, Guard::None, S::EchoMonitor},
+               {MsgByte::Copy, -1, Guard::None, S::EchoCopyDone},
+           };
 }
 
 QVector<InputPageBase::TextEntry> unitTextTable()
 {
+    using namespace InputProfiles;
 #define T(object, source) {object, QT_TRANSLATE_NOOP("QLabel", source)}
-    return {
-        T("toolButton_ExpandA", "扩展A"),   T("toolButton_ExpandB", "扩展B"),
-        T("toolButton_Copy", "复制"),       T("label_T_EQ", "均衡器"),
-        T("label_T_COMP", "压限器"),        T("label_T_GATE", "噪声门"),
-        T("label_T_Fx1", "效果1:"),         T("label_T_Fx2", "效果2:"),
-        T("label_T_Fx3", "效果3:"),         T("label_T_Fx4", "效果4:"),
-        T("label_T_AUX1", "辅助1："),       T("label_T_AUX2", "辅助2："),
-        T("label_T_AUXB", "辅助11/12："),   T("label_T_AUXC", "辅助13/14："),
-        T("label_T_GAIN", "增益(dB)："),    T("label_T_FREQ", "频率(Hz)："),
-        T("label_T_Q", "Q："),              T("label_T_SEND", "音量发送"),
-        T("label_T_ATTACK", "启动时间："),  T("label_T_HOLD", "保持时间："),
-        T("label_T_RELEASE", "释放时间："), T("label_T_LIMIT", "压缩阀值："),
-        T("label_T_ATTACK_2", "启动时间："), T("label_T_RATIO", "压缩比率："),
-        T("label_T_LIMIT_2", "压缩阀值："), T("label_T_RELEASE_2", "释放时间："),
-        T("label_T_HPF", "高通："),         T("label_T_LPF", "低通："),
-        T("label_T_GAIN_2", "增益："),      T("label_T_Delay", "延时："),
-        T("toolButton_ToPFLM_SW", "监听"),
-    };
+    return texts(SendRows | ChannelForm | FxDelayCopy)
+           + Texts{
+               T("label_T_AUXB", "辅助11/12："),
+               T("label_T_AUXC", "辅助13/14："),
+               T("label_T_SEND", "音量发送"),
+               T("toolButton_ToPFLM_SW", "监听"),
+           };
 #undef T
 }
 
@@ -129,17 +111,10 @@ InputPageBase::Profile buildProfile(int unit)
     auto &n = p.names;
     n.toLeft = "toolButton_L";
     n.toRight = "toolButton_R";
-    for (InputPageBase::Edit e : {InputPageBase::EditFreqShift, InputPageBase::EditCompOutGain}) {
-        n.editSlider[e] = nullptr;
-        n.editLabel[e] = nullptr;
-    }
+    InputProfiles::dropEdits(n, {InputPageBase::EditFreqShift, InputPageBase::EditCompOutGain});
     n.kneeButtons = false;
 
-    InputPageBase::SwitchIds ids;
-    ids.toLeft = 0;
-    ids.toRight = 1;
-    ids.eq = 100;
-    ids.comp = 101;
+    InputPageBase::SwitchIds ids = InputProfiles::switchIds(100, 101, true);
     ids.shapes = 109;
     ids.phantom = 113;
     ids.gate = 114;
@@ -154,9 +129,7 @@ InputPageBase::Profile buildProfile(int unit)
 
 const InputPageBase::Profile &SlaveInputViewBase::pageProfile(int unit)
 {
-    static const Profile a = buildProfile(1);
-    static const Profile b = buildProfile(2);
-    return unit == 2 ? b : a;
+    return InputProfiles::builtForUnit<buildProfile>(unit);
 }
 
 int SlaveInputViewBase::unitInputItemNumber() { return unitInputItem; }
