@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
-#include <QSpacerItem>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -75,10 +74,7 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     pushButton_comp = tabs.buttons[1];
     horizontalLayout_5->addWidget(frame_17);
 
-    const ScrolledRow scrolled = buildScrolledRow(MainOutputView, QRect(-2233, 0, 3070, 291), "horizontalLayout");
-    scrollArea = scrolled.area;
-    scrollAreaWidgetContents = scrolled.contents;
-    horizontalLayout = scrolled.row;
+    horizontalLayout = setupScrolledRow(MainOutputView, QRect(-2233, 0, 3070, 291), "horizontalLayout");
 
     setupEqSection();
     setupDynamicsSection();
@@ -92,12 +88,7 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
 
 void Ui_MainOutputView::setupTopStrip(QWidget *page)
 {
-    const ButtonBar bar = buildButtonBar(page, 20);
-    frame = bar.frame;
-    horizontalLayout_2 = bar.row;
-    const CopyPhase buttons = addCopyPhase(bar, false);
-    toolButton_Phase = buttons.phase;
-    horizontalSpacer = buttons.spacer;
+    setupButtonBar(page, 20, false);
 
     label_T_PAN = stripLabel(frame, "label_T_PAN");
     label_PAN = stripLabel(frame, "label_PAN");
@@ -120,32 +111,25 @@ void Ui_MainOutputView::setupTopStrip(QWidget *page)
     stripColumn(horizontalLayout_2, verticalLayout_31, "verticalLayout_31", horizontalLayout_29,
                 "horizontalLayout_29", label_T_DELAY_R, label_Delay_R, horizontalSlider_Delay_R);
 
-    toolButton_Expand = toolButton(frame, "toolButton_Expand", QSize(60, 30), QLatin1String(InputSheet::BlueButton));
-    horizontalLayout_2->addWidget(toolButton_Expand);
-    verticalLayout->addWidget(frame);
+    closeButtonBar(verticalLayout, 60);
 }
 
 void Ui_MainOutputView::setupEqSection()
 {
-    eq = buildEqSection(scrollAreaWidgetContents, horizontalLayout,
-                        {"horizontalLayout_3", QSize(2520, 0), QSize(1400, NoLimit), mainBandRow}, &widget);
-    takeEqSection(*this, eq);
+    Members::setupEqSection(horizontalLayout,
+                            {"horizontalLayout_3", QSize(2520, 0), QSize(1400, NoLimit), mainBandRow}, &widget);
     horizontalLayout_3 = eq.row;
     verticalSpacer = eq.header.spacer;
     verticalSpacer_2 = eq.captions.spacer;
-    bands = eq.bands;
     BUS_BAND_STRIPS_1_15(BUS_BAND_ASSIGN)
     BUS_BAND_STRIPS_16_31(BUS_BAND_ASSIGN)
 }
 
 void Ui_MainOutputView::setupDynamicsSection()
 {
-    frame_limiter = sectionFrame(scrollAreaWidgetContents, "frame_limiter", QSize(544, 0), QSize(272, NoLimit),
-                                 InputSheet::faderSection("frame_limiter"));
-
-    dynamics = buildDynamics(frame_limiter, {"verticalLayout_3", 6, "horizontalLayout_6", "verticalLayout_2",
-                                             "verticalLayout_33", "verticalLayout_34"});
-    takeDynamics(*this, dynamics);
+    setupLimiterFrame(QSize(544, 0), QSize(272, NoLimit));
+    setupDynamics(frame_limiter, {"verticalLayout_3", 6, "horizontalLayout_6", "verticalLayout_2",
+                                  "verticalLayout_33", "verticalLayout_34"});
     verticalLayout_3 = dynamics.outer;
     verticalSpacer_3 = dynamics.topSpacer;
     horizontalLayout_6 = dynamics.columns;
@@ -160,17 +144,15 @@ void Ui_MainOutputView::setupDynamicsSection()
 void Ui_MainOutputView::retranslateUi(QWidget *MainOutputView)
 {
     MainOutputView->setWindowTitle(tr("Form"));
-    toolButton_Phase->setText(tr("正相"));
     label_T_PAN->setText(tr("声像："));
     label_PAN->setText(tr("L-R"));
     label_T_DELAY_L->setText(tr("延时左："));
     label_Delay_L->setText(tr("L"));
     label_T_DELAY_R->setText(tr("延时右："));
     label_Delay_R->setText(tr("R"));
-    toolButton_Expand->setText(tr("扩展"));
     pushButton_EQ->setText(tr("均衡器"));
     pushButton_comp->setText(tr("压限器"));
 
-    retranslateEqSection(eq, Context);
+    retranslateBus(Context);
     retranslateDynamics(dynamics, Context);
 }
