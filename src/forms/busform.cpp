@@ -146,4 +146,17 @@ void ConsoleDynamicsMembers::setupDynamics(QWidget *frameLimiter, const Dynamics
     takeDynamics(*this, dynamics);
 }
 
+void ConsoleDynamicsMembers::takeDynamicsLayouts(QVBoxLayout *&outer, QSpacerItem *&topSpacer, QHBoxLayout *&columns,
+                                                 QVBoxLayout *&left, QVBoxLayout *&right, QSpacerItem *&rightSpacer,
+                                                 QVBoxLayout *&gainRow) const
+{
+    outer = dynamics.outer;
+    topSpacer = dynamics.topSpacer;
+    columns = dynamics.columns;
+    left = dynamics.left;
+    right = dynamics.right;
+    rightSpacer = dynamics.rightSpacer;
+    gainRow = dynamics.rows[RowOutGain].layout;
+}
+
 }  // namespace BusForm

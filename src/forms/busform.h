@@ -108,6 +108,9 @@ public:
 
 protected:
     void setupDynamics(QWidget *frameLimiter, const BusStrips::DynamicsNames &names);
+    // The section's layouts and spacers, which each form names its own way.
+    void takeDynamicsLayouts(QVBoxLayout *&outer, QSpacerItem *&topSpacer, QHBoxLayout *&columns, QVBoxLayout *&left,
+                             QVBoxLayout *&right, QSpacerItem *&rightSpacer, QVBoxLayout *&gainRow) const;
 };
 
 }  // namespace BusForm

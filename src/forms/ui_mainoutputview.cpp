@@ -130,13 +130,8 @@ void Ui_MainOutputView::setupDynamicsSection()
     setupLimiterFrame(QSize(544, 0), QSize(272, NoLimit));
     setupDynamics(frame_limiter, {"verticalLayout_3", 6, "horizontalLayout_6", "verticalLayout_2",
                                   "verticalLayout_33", "verticalLayout_34"});
-    verticalLayout_3 = dynamics.outer;
-    verticalSpacer_3 = dynamics.topSpacer;
-    horizontalLayout_6 = dynamics.columns;
-    verticalLayout_2 = dynamics.left;
-    verticalLayout_33 = dynamics.right;
-    verticalSpacer_4 = dynamics.rightSpacer;
-    verticalLayout_34 = dynamics.rows[RowOutGain].layout;
+    takeDynamicsLayouts(verticalLayout_3, verticalSpacer_3, horizontalLayout_6, verticalLayout_2, verticalLayout_33,
+                        verticalSpacer_4, verticalLayout_34);
 
     horizontalLayout->addWidget(frame_limiter);
 }

@@ -115,13 +115,8 @@ void Ui_OutputView::setupDynamicsSection()
     setupLimiterFrame(QSize(544, 0), QSize(272, NoLimit));
     setupDynamics(frame_limiter, {"verticalLayout_4", 5, "horizontalLayout_3", "verticalLayout_3",
                                   "verticalLayout_32", "verticalLayout_23"});
-    verticalLayout_4 = dynamics.outer;
-    verticalSpacer_4 = dynamics.topSpacer;
-    horizontalLayout_3 = dynamics.columns;
-    verticalLayout_3 = dynamics.left;
-    verticalLayout_32 = dynamics.right;
-    verticalSpacer_5 = dynamics.rightSpacer;
-    verticalLayout_23 = dynamics.rows[RowOutGain].layout;
+    takeDynamicsLayouts(verticalLayout_4, verticalSpacer_4, horizontalLayout_3, verticalLayout_3, verticalLayout_32,
+                        verticalSpacer_5, verticalLayout_23);
 
     horizontalLayout_24->addWidget(frame_limiter);
 }
