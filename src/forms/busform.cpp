@@ -1,6 +1,6 @@
 #include "busform.h"
 
-#include "bussheets.h"
+#include "inputsheets.h"
 
 #include <QCoreApplication>
 #include <QFrame>

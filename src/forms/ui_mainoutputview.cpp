@@ -4,15 +4,12 @@
 #include MAINOUTPUTVIEW_FORM_HEADER
 
 #include "bussheets.h"
-#include "dcombobox.h"
-#include "ddoublespinbox.h"
 #include "dslider.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QScrollArea>

@@ -3,16 +3,12 @@
 #define OUTPUTVIEW_FORM_HEADER "ui_outputview.h"
 #include OUTPUTVIEW_FORM_HEADER
 
-#include "bussheets.h"
-#include "dcombobox.h"
-#include "ddoublespinbox.h"
-#include "dslider.h"
+#include "inputsheets.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QScrollArea>

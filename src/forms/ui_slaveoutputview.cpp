@@ -3,21 +3,14 @@
 #define SLAVEOUTPUTVIEW_FORM_HEADER "ui_slaveoutputview.h"
 #include SLAVEOUTPUTVIEW_FORM_HEADER
 
-#include "bussheets.h"
 #include "containersheets.h"
-#include "dcombobox.h"
-#include "ddoublespinbox.h"
-#include "dslider.h"
 
 #include <QCoreApplication>
-#include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMetaObject>
 #include <QScrollArea>
-#include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
 
