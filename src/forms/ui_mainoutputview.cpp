@@ -45,6 +45,18 @@ void stripColumn(QHBoxLayout *parentLayout, QVBoxLayout *&column, const char *co
     column->addWidget(slider);
     parentLayout->addLayout(column);
 }
+
+// A delay column of the top strip: a plain slider 0..300 at 150.
+SettingRow delayColumn(QFrame *bar, QHBoxLayout *parentLayout, const char *columnName, const char *lineName,
+                       const char *caption, const char *readout, const char *sliderName)
+{
+    SettingRow r;
+    r.caption = stripLabel(bar, caption);
+    r.readout = stripLabel(bar, readout);
+    r.slider = plainSlider(bar, sliderName, 0, 300, 150, QSize(150, 0), QSize(208, NoLimit), BusSheet::fader(false));
+    stripColumn(parentLayout, r.layout, columnName, r.line, lineName, r.caption, r.readout, r.slider);
+    return r;
+}
 }  // namespace
 
 void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
@@ -94,19 +106,14 @@ void Ui_MainOutputView::setupTopStrip(QWidget *page)
     stripColumn(horizontalLayout_2, verticalLayout_29, "verticalLayout_29", horizontalLayout_27,
                 "horizontalLayout_27", label_T_PAN, label_PAN, horizontalSlider_Pan);
 
-    label_T_DELAY_L = stripLabel(frame, "label_T_DELAY_L");
-    label_Delay_L = stripLabel(frame, "label_Delay_L");
-    horizontalSlider_Delay_L = plainSlider(frame, "horizontalSlider_Delay_L", 0, 300, 150, QSize(150, 0),
-                                           QSize(208, NoLimit), BusSheet::fader(false));
-    stripColumn(horizontalLayout_2, verticalLayout_30, "verticalLayout_30", horizontalLayout_28,
-                "horizontalLayout_28", label_T_DELAY_L, label_Delay_L, horizontalSlider_Delay_L);
-
-    label_T_DELAY_R = stripLabel(frame, "label_T_DELAY_R");
-    label_Delay_R = stripLabel(frame, "label_Delay_R");
-    horizontalSlider_Delay_R = plainSlider(frame, "horizontalSlider_Delay_R", 0, 300, 150, QSize(150, 0),
-                                           QSize(208, NoLimit), BusSheet::fader(false));
-    stripColumn(horizontalLayout_2, verticalLayout_31, "verticalLayout_31", horizontalLayout_29,
-                "horizontalLayout_29", label_T_DELAY_R, label_Delay_R, horizontalSlider_Delay_R);
+    const SettingRow left = delayColumn(frame, horizontalLayout_2, "verticalLayout_30", "horizontalLayout_28",
+                                        "label_T_DELAY_L", "label_Delay_L", "horizontalSlider_Delay_L");
+    BusForm::takeSettingRow(left, verticalLayout_30, horizontalLayout_28, label_T_DELAY_L, label_Delay_L,
+                            horizontalSlider_Delay_L);
+    const SettingRow right = delayColumn(frame, horizontalLayout_2, "verticalLayout_31", "horizontalLayout_29",
+                                         "label_T_DELAY_R", "label_Delay_R", "horizontalSlider_Delay_R");
+    BusForm::takeSettingRow(right, verticalLayout_31, horizontalLayout_29, label_T_DELAY_R, label_Delay_R,
+                            horizontalSlider_Delay_R);
 
     closeButtonBar(verticalLayout, 60);
 }
