@@ -4,20 +4,16 @@
 #include MAINOUTPUTVIEW_FORM_HEADER
 
 #include "bussheets.h"
-#include "dcombobox.h"
-#include "ddoublespinbox.h"
 #include "dslider.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
-#include <QSpacerItem>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -49,6 +45,18 @@ void stripColumn(QHBoxLayout *parentLayout, QVBoxLayout *&column, const char *co
     column->addWidget(slider);
     parentLayout->addLayout(column);
 }
+
+// A delay column of the top strip: a plain slider 0..300 at 150.
+SettingRow delayColumn(QFrame *bar, QHBoxLayout *parentLayout, const char *columnName, const char *lineName,
+                       const char *caption, const char *readout, const char *sliderName)
+{
+    SettingRow r;
+    r.caption = stripLabel(bar, caption);
+    r.readout = stripLabel(bar, readout);
+    r.slider = plainSlider(bar, sliderName, 0, 300, 150, QSize(150, 0), QSize(208, NoLimit), BusSheet::fader(false));
+    stripColumn(parentLayout, r.layout, columnName, r.line, lineName, r.caption, r.readout, r.slider);
+    return r;
+}
 }  // namespace
 
 void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
@@ -75,10 +83,7 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     pushButton_comp = tabs.buttons[1];
     horizontalLayout_5->addWidget(frame_17);
 
-    const ScrolledRow scrolled = buildScrolledRow(MainOutputView, QRect(-2233, 0, 3070, 291), "horizontalLayout");
-    scrollArea = scrolled.area;
-    scrollAreaWidgetContents = scrolled.contents;
-    horizontalLayout = scrolled.row;
+    horizontalLayout = setupScrolledRow(MainOutputView, QRect(-2233, 0, 3070, 291), "horizontalLayout");
 
     setupEqSection();
     setupDynamicsSection();
@@ -92,12 +97,7 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
 
 void Ui_MainOutputView::setupTopStrip(QWidget *page)
 {
-    const ButtonBar bar = buildButtonBar(page, 20);
-    frame = bar.frame;
-    horizontalLayout_2 = bar.row;
-    const CopyPhase buttons = addCopyPhase(bar, false);
-    toolButton_Phase = buttons.phase;
-    horizontalSpacer = buttons.spacer;
+    setupButtonBar(page, 20, false);
 
     label_T_PAN = stripLabel(frame, "label_T_PAN");
     label_PAN = stripLabel(frame, "label_PAN");
@@ -106,53 +106,36 @@ void Ui_MainOutputView::setupTopStrip(QWidget *page)
     stripColumn(horizontalLayout_2, verticalLayout_29, "verticalLayout_29", horizontalLayout_27,
                 "horizontalLayout_27", label_T_PAN, label_PAN, horizontalSlider_Pan);
 
-    label_T_DELAY_L = stripLabel(frame, "label_T_DELAY_L");
-    label_Delay_L = stripLabel(frame, "label_Delay_L");
-    horizontalSlider_Delay_L = plainSlider(frame, "horizontalSlider_Delay_L", 0, 300, 150, QSize(150, 0),
-                                           QSize(208, NoLimit), BusSheet::fader(false));
-    stripColumn(horizontalLayout_2, verticalLayout_30, "verticalLayout_30", horizontalLayout_28,
-                "horizontalLayout_28", label_T_DELAY_L, label_Delay_L, horizontalSlider_Delay_L);
+    const SettingRow left = delayColumn(frame, horizontalLayout_2, "verticalLayout_30", "horizontalLayout_28",
+                                        "label_T_DELAY_L", "label_Delay_L", "horizontalSlider_Delay_L");
+    BusForm::takeSettingRow(left, verticalLayout_30, horizontalLayout_28, label_T_DELAY_L, label_Delay_L,
+                            horizontalSlider_Delay_L);
+    const SettingRow right = delayColumn(frame, horizontalLayout_2, "verticalLayout_31", "horizontalLayout_29",
+                                         "label_T_DELAY_R", "label_Delay_R", "horizontalSlider_Delay_R");
+    BusForm::takeSettingRow(right, verticalLayout_31, horizontalLayout_29, label_T_DELAY_R, label_Delay_R,
+                            horizontalSlider_Delay_R);
 
-    label_T_DELAY_R = stripLabel(frame, "label_T_DELAY_R");
-    label_Delay_R = stripLabel(frame, "label_Delay_R");
-    horizontalSlider_Delay_R = plainSlider(frame, "horizontalSlider_Delay_R", 0, 300, 150, QSize(150, 0),
-                                           QSize(208, NoLimit), BusSheet::fader(false));
-    stripColumn(horizontalLayout_2, verticalLayout_31, "verticalLayout_31", horizontalLayout_29,
-                "horizontalLayout_29", label_T_DELAY_R, label_Delay_R, horizontalSlider_Delay_R);
-
-    toolButton_Expand = toolButton(frame, "toolButton_Expand", QSize(60, 30), QLatin1String(InputSheet::BlueButton));
-    horizontalLayout_2->addWidget(toolButton_Expand);
-    verticalLayout->addWidget(frame);
+    closeButtonBar(verticalLayout, 60);
 }
 
 void Ui_MainOutputView::setupEqSection()
 {
-    eq = buildEqSection(scrollAreaWidgetContents, horizontalLayout,
-                        {"horizontalLayout_3", QSize(2520, 0), QSize(1400, NoLimit), mainBandRow}, &widget);
-    takeEqSection(*this, eq);
+    Members::setupEqSection(horizontalLayout,
+                            {"horizontalLayout_3", QSize(2520, 0), QSize(1400, NoLimit), mainBandRow}, &widget);
     horizontalLayout_3 = eq.row;
     verticalSpacer = eq.header.spacer;
     verticalSpacer_2 = eq.captions.spacer;
-    bands = eq.bands;
     BUS_BAND_STRIPS_1_15(BUS_BAND_ASSIGN)
     BUS_BAND_STRIPS_16_31(BUS_BAND_ASSIGN)
 }
 
 void Ui_MainOutputView::setupDynamicsSection()
 {
-    frame_limiter = sectionFrame(scrollAreaWidgetContents, "frame_limiter", QSize(544, 0), QSize(272, NoLimit),
-                                 InputSheet::faderSection("frame_limiter"));
-
-    dynamics = buildDynamics(frame_limiter, {"verticalLayout_3", 6, "horizontalLayout_6", "verticalLayout_2",
-                                             "verticalLayout_33", "verticalLayout_34"});
-    takeDynamics(*this, dynamics);
-    verticalLayout_3 = dynamics.outer;
-    verticalSpacer_3 = dynamics.topSpacer;
-    horizontalLayout_6 = dynamics.columns;
-    verticalLayout_2 = dynamics.left;
-    verticalLayout_33 = dynamics.right;
-    verticalSpacer_4 = dynamics.rightSpacer;
-    verticalLayout_34 = dynamics.rows[RowOutGain].layout;
+    setupLimiterFrame(QSize(544, 0), QSize(272, NoLimit));
+    setupDynamics(frame_limiter, {"verticalLayout_3", 6, "horizontalLayout_6", "verticalLayout_2",
+                                  "verticalLayout_33", "verticalLayout_34"});
+    takeDynamicsLayouts(verticalLayout_3, verticalSpacer_3, horizontalLayout_6, verticalLayout_2, verticalLayout_33,
+                        verticalSpacer_4, verticalLayout_34);
 
     horizontalLayout->addWidget(frame_limiter);
 }
@@ -160,17 +143,15 @@ void Ui_MainOutputView::setupDynamicsSection()
 void Ui_MainOutputView::retranslateUi(QWidget *MainOutputView)
 {
     MainOutputView->setWindowTitle(tr("Form"));
-    toolButton_Phase->setText(tr("正相"));
     label_T_PAN->setText(tr("声像："));
     label_PAN->setText(tr("L-R"));
     label_T_DELAY_L->setText(tr("延时左："));
     label_Delay_L->setText(tr("L"));
     label_T_DELAY_R->setText(tr("延时右："));
     label_Delay_R->setText(tr("R"));
-    toolButton_Expand->setText(tr("扩展"));
     pushButton_EQ->setText(tr("均衡器"));
     pushButton_comp->setText(tr("压限器"));
 
-    retranslateEqSection(eq, Context);
+    retranslateBus(Context);
     retranslateDynamics(dynamics, Context);
 }

@@ -3,21 +3,16 @@
 #define OUTPUTVIEW_FORM_HEADER "ui_outputview.h"
 #include OUTPUTVIEW_FORM_HEADER
 
-#include "bussheets.h"
-#include "dcombobox.h"
-#include "ddoublespinbox.h"
-#include "dslider.h"
+#include "inputsheets.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
-#include <QSpacerItem>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,6 +23,8 @@ namespace {
 constexpr char Context[] = "OutputView";
 
 QString tr(const char *source) { return QCoreApplication::translate(Context, source); }
+
+const BusForm::DelaySectionLook delayLook = {0, true, "verticalLayout_2", 360, 180, 360, 180, nullptr};
 }  // namespace
 
 void Ui_OutputView::setupUi(QWidget *OutputView)
@@ -60,13 +57,11 @@ void Ui_OutputView::setupUi(QWidget *OutputView)
     pushButton_comp = tabs.buttons[2];
     horizontalLayout->addWidget(frame_18);
 
-    const ScrolledRow scrolled = buildScrolledRow(frame_19, QRect(0, 0, 2182, 285), "horizontalLayout_24");
-    scrollArea = scrolled.area;
-    scrollAreaWidgetContents = scrolled.contents;
-    horizontalLayout_24 = scrolled.row;
+    setupScrolledRow(frame_19, QRect(0, 0, 2182, 285));
 
     setupSettingSection();
-    setupEqSection();
+    setupDelayEq(QSize(1400, 0), QSize(1400, NoLimit), auxBandRow);
+    BUS_BAND_STRIPS_1_15(BUS_BAND_ASSIGN)
     setupDynamicsSection();
 
     horizontalLayout->addWidget(scrollArea);
@@ -78,13 +73,7 @@ void Ui_OutputView::setupUi(QWidget *OutputView)
 
 void Ui_OutputView::setupTopBar(QWidget *page)
 {
-    const ButtonBar bar = buildButtonBar(page, 20);
-    frame = bar.frame;
-    horizontalLayout_2 = bar.row;
-    const CopyPhase buttons = addCopyPhase(bar, true);
-    toolButton_Copy = buttons.copy;
-    toolButton_Phase = buttons.phase;
-    horizontalSpacer = buttons.spacer;
+    setupCopyBar(page, 20);
 
     frame_17 = styledFrame(frame, "frame_17");
     frame_17->setMinimumSize(60, 30);
@@ -100,80 +89,30 @@ void Ui_OutputView::setupTopBar(QWidget *page)
     horizontalLayout_10->addWidget(toolButton_to_R);
     horizontalLayout_2->addWidget(frame_17);
 
-    toolButton_Expand = toolButton(frame, "toolButton_Expand", QSize(50, 30), QLatin1String(InputSheet::BlueButton));
-    horizontalLayout_2->addWidget(toolButton_Expand);
-    verticalLayout->addWidget(frame);
+    closeButtonBar(verticalLayout, 50);
 }
 
 void Ui_OutputView::setupSettingSection()
 {
-    frame_CH = sectionFrame(scrollAreaWidgetContents, "frame_CH", QSize(230, 0), QSize(230, NoLimit),
-                            InputSheet::sectionPanel("frame_CH") + QLatin1Char('\n'));
-    verticalLayout_2 = new QVBoxLayout(frame_CH);
-    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    verticalLayout_2->setContentsMargins(5, 5, 5, 5);
-
+    verticalLayout_2 = setupDelayFrame(delayLook);
     label_CH = titleLabel(frame_CH, "label_CH", QSize(80, 30), QSize(NoLimit, 30), "", nullptr);
     verticalLayout_2->addWidget(label_CH);
-    verticalSpacer = vSpacer(20, 74);
-    verticalLayout_2->addItem(verticalSpacer);
+    addDelayRows(verticalLayout_2, delayLook);
 
-    const SettingRow right = settingRow(frame_CH, "verticalLayout_34", "horizontalLayout_30", "label_T_DELAY_R",
-                                        "label_Delay_R", "horizontalSlider_Delay_R", 360, 180, false);
-    const SettingRow delay = settingRow(frame_CH, "verticalLayout_30", "horizontalLayout_28", "label_T_DELAY",
-                                        "label_Delay", "horizontalSlider_Delay", 360, 180, false);
     const SettingRow shift = settingRow(frame_CH, "verticalLayout_31", "horizontalLayout_29", "label_T_MF", "label_MF",
                                         "horizontalSlider_MF", 5, 5, true);
     shift.slider->setPageStep(1);
-    for (const SettingRow *r : {&right, &delay, &shift})
-        verticalLayout_2->addLayout(r->layout);
-
-    verticalLayout_34 = right.layout;
-    horizontalLayout_30 = right.line;
-    label_T_DELAY_R = right.caption;
-    label_Delay_R = right.readout;
-    horizontalSlider_Delay_R = right.slider;
-    verticalLayout_30 = delay.layout;
-    horizontalLayout_28 = delay.line;
-    label_T_DELAY = delay.caption;
-    label_Delay = delay.readout;
-    horizontalSlider_Delay = delay.slider;
-    verticalLayout_31 = shift.layout;
-    horizontalLayout_29 = shift.line;
-    label_T_MF = shift.caption;
-    label_MF = shift.readout;
-    horizontalSlider_MF = shift.slider;
-
-    horizontalLayout_24->addWidget(frame_CH);
-}
-
-void Ui_OutputView::setupEqSection()
-{
-    eq = buildEqSection(scrollAreaWidgetContents, horizontalLayout_24,
-                        {"horizontalLayout_5", QSize(1400, 0), QSize(1400, NoLimit), auxBandRow}, nullptr);
-    takeEqSection(*this, eq);
-    horizontalLayout_5 = eq.row;
-    verticalSpacer_2 = eq.header.spacer;
-    verticalSpacer_3 = eq.captions.spacer;
-    bands = eq.bands;
-    BUS_BAND_STRIPS_1_15(BUS_BAND_ASSIGN)
+    verticalLayout_2->addLayout(shift.layout);
+    BusForm::takeSettingRow(shift, verticalLayout_31, horizontalLayout_29, label_T_MF, label_MF, horizontalSlider_MF);
 }
 
 void Ui_OutputView::setupDynamicsSection()
 {
-    frame_limiter = sectionFrame(scrollAreaWidgetContents, "frame_limiter", QSize(544, 0), QSize(272, NoLimit),
-                                 InputSheet::faderSection("frame_limiter"));
-
-    dynamics = buildDynamics(frame_limiter, {"verticalLayout_4", 5, "horizontalLayout_3", "verticalLayout_3",
-                                             "verticalLayout_32", "verticalLayout_23"});
-    takeDynamics(*this, dynamics);
-    verticalLayout_4 = dynamics.outer;
-    verticalSpacer_4 = dynamics.topSpacer;
-    horizontalLayout_3 = dynamics.columns;
-    verticalLayout_3 = dynamics.left;
-    verticalLayout_32 = dynamics.right;
-    verticalSpacer_5 = dynamics.rightSpacer;
-    verticalLayout_23 = dynamics.rows[RowOutGain].layout;
+    setupLimiterFrame(QSize(544, 0), QSize(272, NoLimit));
+    setupDynamics(frame_limiter, {"verticalLayout_4", 5, "horizontalLayout_3", "verticalLayout_3",
+                                  "verticalLayout_32", "verticalLayout_23"});
+    takeDynamicsLayouts(verticalLayout_4, verticalSpacer_4, horizontalLayout_3, verticalLayout_3, verticalLayout_32,
+                        verticalSpacer_5, verticalLayout_23);
 
     horizontalLayout_24->addWidget(frame_limiter);
 }
@@ -181,23 +120,16 @@ void Ui_OutputView::setupDynamicsSection()
 void Ui_OutputView::retranslateUi(QWidget *OutputView)
 {
     OutputView->setWindowTitle(tr("Form"));
-    toolButton_Copy->setText(tr("复制"));
-    toolButton_Phase->setText(tr("正相"));
     toolButton_to_L->setText(tr("L"));
     toolButton_to_R->setText(tr("R"));
-    toolButton_Expand->setText(tr("扩展"));
     pushButton_setting->setText(tr("通道设定"));
     pushButton_EQ->setText(tr("均衡器"));
     pushButton_comp->setText(tr("压限器"));
 
     label_CH->setText(tr("通道设定"));
-    label_T_DELAY_R->setText(tr("延时:"));
-    label_Delay_R->setText(tr("L"));
-    label_T_DELAY->setText(tr("延时:"));
-    label_Delay->setText(tr("R"));
     label_T_MF->setText(tr("移频:"));
     label_MF->setText(tr("R"));
 
-    retranslateEqSection(eq, Context);
+    retranslateDelay(Context);
     retranslateDynamics(dynamics, Context);
 }
