@@ -677,7 +677,7 @@ private slots:
         QTest::newRow("bad units") << QStringList{"--units", "C"} << false << "--units";
         QTest::newRow("bad port") << QStringList{"--port", "70000"} << false << "--port";
         QTest::newRow("bad generation") << QStringList{"--generation", "2"} << false << "--generation";
-        QTest::newRow("stray argument") << QStringList{"192.168.1.1"} << false << "unexpected";
+        QTest::newRow("stray argument") << QStringList{"127.0.0.1"} << false << "unexpected";
     }
     void options()
     {

@@ -427,7 +427,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("help") << QStringList{"--help"} << 0 << "--drop-acks";
         QTest::newRow("bad model") << QStringList{"--model", "K99"} << 2 << "--model";
-        QTest::newRow("unknown option") << QStringList{"--host", "192.168.1.1"} << 2 << "host";
+        QTest::newRow("unknown option") << QStringList{"--host", "127.0.0.1"} << 2 << "host";
         QTest::newRow("missing scene file") << QStringList{"--scene", "/nonexistent/x.dr", "--port", "0"} << 1
                                             << "scene file";
     }

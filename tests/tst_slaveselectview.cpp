@@ -17,6 +17,7 @@
 #define SLAVESELECTVIEW_FORM_HEADER "ui_slaveselectview.h"
 #include SLAVESELECTVIEW_FORM_HEADER
 
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -550,12 +551,13 @@ void TestSlaveSelectView::captionsFollowLanguage()
     QCOMPARE(f.get<QLabel>("label_T_CH3")->text(), u("通道3"));
 }
 
-// A picture for looking at, when VANTREL_SHOT_DIR names a folder.
+// A picture for looking at, kept when VANTREL_SHOT_DIR names a folder.
 void TestSlaveSelectView::shot()
 {
-    const QByteArray dir = qgetenv("VANTREL_SHOT_DIR");
+    QTemporaryDir scratch;
+    QString dir = qEnvironmentVariable("VANTREL_SHOT_DIR");
     if (dir.isEmpty())
-        QSKIP("VANTREL_SHOT_DIR not set");
+        dir = scratch.path();
     for (int model : {int(Store::K32), int(Store::K20)}) {
         Fixture f(model);
         UnitTables &a = *Store::unit(1);
@@ -578,8 +580,7 @@ void TestSlaveSelectView::shot()
         f.page->SetLevelBarRight(124);
         f.host.show();
         QTest::qWait(50);
-        QVERIFY(f.host.grab().save(QString::fromLocal8Bit(dir) +
-                                   QStringLiteral("/slaveselectview_%1.png").arg(model)));
+        QVERIFY(f.host.grab().save(dir + QStringLiteral("/slaveselectview_%1.png").arg(model)));
     }
 }
 

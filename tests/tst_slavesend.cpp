@@ -15,6 +15,7 @@
 #define SLAVE_SEND_FORM_HEADER "ui_slave_send.h"
 #include SLAVE_SEND_FORM_HEADER
 
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QDir>
 #include <QDesktopWidget>
@@ -416,12 +417,13 @@ private slots:
         QCOMPARE(dialog->form()->label_T_SEND->text(), QString("X"));
     }
 
-    // A picture of the bridge dialog for looking at (VANTREL_SHOT_DIR).
+    // A picture of the bridge dialog for looking at, kept when VANTREL_SHOT_DIR names a folder.
     void picture()
     {
-        const QString dir = qEnvironmentVariable("VANTREL_SHOT_DIR");
+        QTemporaryDir scratch;
+        QString dir = qEnvironmentVariable("VANTREL_SHOT_DIR");
         if (dir.isEmpty())
-            QSKIP("VANTREL_SHOT_DIR not set");
+            dir = scratch.path();
         build(1, 2, 0, 3);
         ChannelRecord &rec = unitTables[0].channel[3];
         rec[ChannelWord::OutSwitch + 0] = rec[ChannelWord::OutSwitch + 5] = 127;
