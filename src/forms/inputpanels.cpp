@@ -412,18 +412,28 @@ void retranslateSendPanel(const SendPanel &panel, const char *context)
 
 // ---- Gate panel ------------------------------------------------------------------
 
+namespace {
+// The framed column the gate and the compressor panels stand in.
+template <typename Names>
+void faderSectionFrame(QWidget *parent, const char *frameName, const Names &names, QFrame **frame,
+                       QVBoxLayout **layout)
+{
+    *frame = panelFrame(parent, frameName, false);
+    (*frame)->setMinimumSize(names.minimum);
+    (*frame)->setMaximumSize(names.maximum);
+    (*frame)->setStyleSheet(InputSheet::faderSection(frameName));
+    *layout = new QVBoxLayout(*frame);
+    (*layout)->setObjectName(QLatin1String(names.layout));
+    if (names.spacing >= 0)
+        (*layout)->setSpacing(names.spacing);
+    (*layout)->setContentsMargins(5, 5, 5, 5);
+}
+}  // namespace
+
 GatePanel buildGatePanel(QWidget *parent, const GatePanelNames &names)
 {
     GatePanel p;
-    p.frame = panelFrame(parent, "frame_Gate", false);
-    p.frame->setMinimumSize(names.minimum);
-    p.frame->setMaximumSize(names.maximum);
-    p.frame->setStyleSheet(InputSheet::faderSection("frame_Gate"));
-    p.layout = new QVBoxLayout(p.frame);
-    p.layout->setObjectName(QLatin1String(names.layout));
-    if (names.spacing >= 0)
-        p.layout->setSpacing(names.spacing);
-    p.layout->setContentsMargins(5, 5, 5, 5);
+    faderSectionFrame(parent, "frame_Gate", names, &p.frame, &p.layout);
 
     p.header = hbox(names.header);
     p.title = titleLabel(p.frame, "label_T_GATE", QSize(150, 30), QSize(300, 30), TitleFamily,
@@ -463,15 +473,7 @@ void retranslateGatePanel(const GatePanel &panel, const char *context)
 CompPanel buildCompPanel(QWidget *parent, const CompPanelNames &names)
 {
     CompPanel p;
-    p.frame = panelFrame(parent, "frame_limiter", false);
-    p.frame->setMinimumSize(names.minimum);
-    p.frame->setMaximumSize(names.maximum);
-    p.frame->setStyleSheet(InputSheet::faderSection("frame_limiter"));
-    p.layout = new QVBoxLayout(p.frame);
-    p.layout->setObjectName(QLatin1String(names.layout));
-    if (names.spacing >= 0)
-        p.layout->setSpacing(names.spacing);
-    p.layout->setContentsMargins(5, 5, 5, 5);
+    faderSectionFrame(parent, "frame_limiter", names, &p.frame, &p.layout);
 
     const QString small = QLatin1String(InputSheet::SmallSwitch);
     p.header = hbox(names.header);
