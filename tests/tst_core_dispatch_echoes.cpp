@@ -1,5 +1,6 @@
 // Parameter echoes at top level: one table over every echo row, checking the
-// store effect, the emitted Synchronized_sign, the stereo-link partner copy, and
+// store effect, the emitted Synchronized_sign (and that no unit signal goes
+// out, but for unit B's effect returns), the stereo-link partner copy, and
 // that the same echo is ignored when it is short or the window is not connected.
 #include "tst_core_dispatch_common.h"
 
@@ -225,7 +226,11 @@ private slots:
             QVERIFY(StoreSnapshot::take() == before);
         if (partner >= 0 && where == Chan)
             QCOMPARE(readStore(Chan, partner, word, sub), partnerCopy ? expected : 0);
-        QCOMPARE(rec.syncs, signal.isEmpty() ? QVector<Sync>() : QVector<Sync>{signal});
+        // Unit B's effect returns are unit B's: its pages hear them, the console's nothing;
+        // every other row is the console's alone.
+        const QVector<Sync> heard = signal.isEmpty() ? QVector<Sync>() : QVector<Sync>{signal};
+        QCOMPARE(rec.syncs, where == UnitBFxB ? QVector<Sync>() : heard);
+        QCOMPARE(rec.unitSyncs, where == UnitBFxB ? QVector<Sync>{Sync{2} + signal} : QVector<Sync>());
 
         // Ignored while not connected; the heartbeat flag is still cleared.
         prepare(model, partner >= 0 ? item : -1, partner, generation);
@@ -235,14 +240,14 @@ private slots:
         before = StoreSnapshot::take();
         d.dispatch(payload);
         QVERIFY(StoreSnapshot::take() == before);
-        QVERIFY(rec.syncs.isEmpty());
+        QVERIFY(rec.syncs.isEmpty() && rec.unitSyncs.isEmpty());
         QCOMPARE(ReplySeenFlag, 0);
 
         // Ignored when one byte short of its layout.
         d.setConnected(true);
         d.dispatch(payload.left(layout - 1));
         QVERIFY(StoreSnapshot::take() == before);
-        QVERIFY(rec.syncs.isEmpty());
+        QVERIFY(rec.syncs.isEmpty() && rec.unitSyncs.isEmpty());
     }
 
     // Sub-indices and items outside the arrays they address: nothing is stored and
@@ -294,7 +299,7 @@ private slots:
         const StoreSnapshot before = StoreSnapshot::take();
         d.dispatch(payload);
         QVERIFY(StoreSnapshot::take() == before);
-        QVERIFY(rec.syncs.isEmpty());
+        QVERIFY(rec.syncs.isEmpty() && rec.unitSyncs.isEmpty());
     }
 
     void dcaClearAll_data()
@@ -323,6 +328,7 @@ private slots:
         QCOMPARE(int(dcaTable[dca].fader()), 0x7f);                  // mute and fader stay
         QCOMPARE(int(dcaTable[(dca + 1) % 8].member(0)), 0x7f);      // other groups stay
         QCOMPARE(rec.syncs, QVector<Sync>{sync({42, dca, 100})});
+        QVERIFY(rec.unitSyncs.isEmpty());
     }
 
     // A partner number that names no input row, or the item itself, gets no copy.
@@ -352,7 +358,7 @@ private slots:
         for (const char *p : {"", "02", "1a0501", "1b0501", "3b0501", "630501", "ee0501"})
             d.dispatch(hex(p));
         QVERIFY(StoreSnapshot::take() == before);
-        QVERIFY(rec.syncs.isEmpty());
+        QVERIFY(rec.syncs.isEmpty() && rec.unitSyncs.isEmpty());
         QVERIFY(rec.events.isEmpty());
     }
 

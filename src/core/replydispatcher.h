@@ -6,7 +6,8 @@
 // Signals, and what the main window connects them to:
 //   Synchronized_sign(type, item, a, b, c, d, e)   a console report: setSynchronized of MainView,
 //                                                  K_SelectView, DCA, Auto_Mixer, K_FeedBackDialog
-//   unitSynchronized(unit, type, item, a, b, c, d, e)  a report wrapped by unit 1 (A) or 2 (B):
+//   unitSynchronized(unit, type, item, a, b, c, d, e)  a report wrapped by unit 1 (A) or 2 (B), or an
+//                                                  effect-block report (FxBlockOn, FxParam) of unit B's returns:
 //                                                  that unit's container and overview only
 //   vumeterChange()                  once per accepted meter frame: UpdateVumeter()/setLevelValue()
 //   FxModeChange()                   effect data stored: relayed to the effect pages

@@ -254,15 +254,18 @@ void ReplyDispatcher::echoEffect(const QByteArray &p)
     const int v = u8(p, code == 29 ? 3 : 4);
     if (block > 4 || param >= FxByte::blockByteCount[block])
         return refuse(p, "block");
+    // Items 17 and 18 that are no console effect name unit B's returns: the
+    // report is unit B's, for its pages only.
     FxReturnRecord *f = fx(0, item);
-    if (!f)
-        f = expanderFx(item);
-    if (f)
-        f->byte(FxByte::blockOnByte[block] + param) = static_cast<uint8_t>(v);
-    if (code == 29)
-        sync(29, item, block, v);
+    FxReturnRecord *unitB = f ? nullptr : expanderFx(item);
+    if (f || unitB)
+        (f ? f : unitB)->byte(FxByte::blockOnByte[block] + param) = static_cast<uint8_t>(v);
+    const int c = code == 29 ? v : param;
+    const int d = code == 29 ? 0 : v;
+    if (unitB)
+        unitSync(2, code, item, block, c, d);
     else
-        sync(32, item, block, param, v);
+        sync(code, item, block, c, d);
 }
 
 // 34 foot switch, 39 feedback insert, 40 feedback band switch.
