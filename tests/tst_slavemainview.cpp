@@ -707,9 +707,15 @@ private slots:
         view->setSynchronized(ParamId::Mute, -1, 0);
         QCOMPARE(ui->toolButton_Mute_Input->styleSheet(), QString::fromLatin1(StyleSheet::SwitchOff));
 
-        // A mute report refreshes the input strip only.
-        view->setSynchronized(ParamId::Mute, 5, 127);
+        // A report no strip shows leaves them.
+        view->setSynchronized(ParamId::GateOn, 22, 127);
+        QCOMPARE(ui->toolButton_Mute_Output->styleSheet(), QString::fromLatin1(StyleSheet::SwitchOff));
+        // A mute report redraws both strips' mute looks from the store, an unmute too.
+        view->setSynchronized(ParamId::Mute, 22, 127);
         QVERIFY(ui->toolButton_Mute_Input->styleSheet().contains("rgb(160, 51, 51)"));
+        QVERIFY(ui->toolButton_Mute_Output->styleSheet().contains("rgb(160, 51, 51)"));
+        u.output[1][OutputWord::Mute] = 0;
+        view->setSynchronized(ParamId::Mute, 22, 0);
         QCOMPARE(ui->toolButton_Mute_Output->styleSheet(), QString::fromLatin1(StyleSheet::SwitchOff));
         // A monitor report both monitor looks.
         view->setSynchronized(ParamId::UnitMonitor, 17, 127);
@@ -718,6 +724,7 @@ private slots:
         // A fader report both faders, without sending them back.
         view->setSynchronized(ParamId::Fader, 22, 222);
         QCOMPARE(ui->horizontalSlider_Input->value(), 111);
+        QCOMPARE(ui->label_Input_Vol->text(), ValueText::levelText(111));
         QCOMPARE(ui->horizontalSlider_Output->value(), 222);
         QCOMPARE(ui->label_Output_Vol->text(), ValueText::levelText(222));
         QVERIFY(frames.isEmpty());

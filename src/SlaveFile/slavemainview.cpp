@@ -539,28 +539,14 @@ void SlaveMainViewBase::setSynchronized(int type, int item, int a, int b, int c,
         VLOG(QStringLiteral("77777777"));
     if (m_inputItem == -1 || m_outputItem == -1 || item < unitInputItem)
         return;
+    // Both strips show mute, fader with its read-out and monitor of their
+    // items: a report of any of these redraws them from the store (the fader
+    // block reports no single item).
+    if (type != ParamId::Mute && type != ParamId::Fader && type != ParamId::UnitMonitor)
+        return;
     m_ready = false;
-    const ChannelRecord *channel = Store::unitChannel(m_unit, m_inputItem);
-    const FxReturnRecord *fx = Store::unitFxReturn(m_unit, m_inputItem);
-    if (type == ParamId::Mute) {
-        if (channel)
-            SetMuteStyle(ui->toolButton_Mute_Input, (*channel)[ChannelWord::Mute]);
-        else if (fx)
-            SetMuteStyle(ui->toolButton_Mute_Input, (*fx)[FxWord::Mute]);
-    } else if (type == ParamId::UnitMonitor) {
-        UnitByteBlock &block = tables().block;
-        if (m_inputItem < UnitBlock::UnitItems)
-            SetMonitorStyle(ui->toolButton_PFL_Input, block.monitor(m_inputItem));
-        if (m_outputItem < UnitBlock::UnitItems)
-            SetMonitorStyle(ui->toolButton_PFL_Output, block.monitor(m_outputItem));
-    } else if (type == ParamId::Fader) {
-        if (channel)
-            setFader(ui->horizontalSlider_Input, ui->label_Input_Vol, (*channel)[ChannelWord::Fader]);
-        else if (fx)
-            setFader(ui->horizontalSlider_Input, ui->label_Input_Vol, (*fx)[FxWord::Fader]);
-        if (const OutputRecord *o = Store::unitOutput(m_unit, m_outputItem))
-            setFader(ui->horizontalSlider_Output, ui->label_Output_Vol, (*o)[OutputWord::Fader]);
-    }
+    refreshInputStrip();
+    refreshOutputStrip();
     m_ready = true;
 }
 
