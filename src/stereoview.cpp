@@ -37,7 +37,6 @@ QVector<InputPageBase::EchoRow> stereoEchoes()
 {
     using B = InputPageBase;
     QVector<B::EchoRow> rows = InputProfiles::filterEqEchoes(Guard::Exact);
-    rows[3].action = StereoView::EchoHighCutTypeFromSub;
     rows[4].guard = Guard::None;  // the EQ switch of either stereo item
     QVector<B::EchoRow> dynamics = InputProfiles::dynamicsEchoes(Guard::Exact, true);
     dynamics[2].action = StereoView::EchoGateOnFromSub;
@@ -136,15 +135,6 @@ void StereoView::retranslateExtras()
 void StereoView::applyEcho(int action, int item, int sub)
 {
     switch (action) {
-    case EchoHighCutTypeFromSub: {
-        // The combo takes the echoed type, the chart the stored one; a type
-        // the combo does not offer leaves the combo as it is.
-        if (sub >= CutBypass && sub <= CutLinkwitz24 && c.highCutCombo)
-            c.highCutCombo->setCurrentIndex(sub);
-        const int stored = word(ChannelWord::HighCutType);
-        chart->setHighCutType((stored >= CutBypass && stored <= CutLinkwitz24) ? stored : CutBypass);
-        break;
-    }
     case EchoGateOnFromSub:
         if (c.gateSwitch)
             AllData::setSwitchStyle(sub, c.gateSwitch);

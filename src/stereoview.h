@@ -23,8 +23,7 @@ public:
 
     // Echo actions of this page only.
     enum OwnEcho : int {
-        EchoHighCutTypeFromSub = EchoPageOwn,
-        EchoGateOnFromSub,
+        EchoGateOnFromSub = EchoPageOwn,
         EchoAllPrePost,
     };
 

@@ -208,6 +208,11 @@ private slots:
         r[ChannelWord::HighCutType] = 3;
         f.page->setSynchronized(ParamId::HighCutType, digitalItem, 6);
         QCOMPARE(f.ui->comboBox_H->currentIndex(), 3);
+        QCOMPARE(f.chart->params().highCutType, 3);
+        r[ChannelWord::HighCutType] = 8;  // four-section: drawn, no combo entry
+        f.page->setSynchronized(ParamId::HighCutType, digitalItem, 8);
+        QCOMPARE(f.ui->comboBox_H->currentIndex(), -1);
+        QCOMPARE(f.chart->params().highCutType, 8);
         // Phase.
         r[ChannelWord::Phase] = 127;
         f.page->setSynchronized(ParamId::Phase, digitalItem, 0);

@@ -2,7 +2,8 @@
 // the page's EQ switch, cut read-outs, sliders and combos, band-shape buttons
 // and band widgets, and the shared chart, all show what the store holds. The
 // console's pages get the block through the dispatcher and the main window;
-// the unit pages at their report slot. Also: a language change marks the
+// the unit pages at their report slot. One cut type reported alone shows on
+// the combo and the chart of every page. Also: a language change marks the
 // shared chart's EQ bypass from the page on show only.
 #include "tst_mainwindow_common.h"
 
@@ -164,7 +165,8 @@ class TestEqSection : public QObject {
         return isUnit(kind) ? unitContainer->chart() : window->findChild<MainView *>()->chart();
     }
     // The console's block through the dispatcher; a unit's block stored and
-    // reported to the page on show.
+    // reported to the page on show (no unit message carries the block, so
+    // only this call reaches the unit pages' handling of it).
     void deliver(int kind, const Target &t, const Block &b, QWidget *page)
     {
         if (!isUnit(kind)) {
@@ -198,6 +200,8 @@ private slots:
 
     void wholeSection_data();
     void wholeSection();
+    void cutTypeReports_data();
+    void cutTypeReports();
     void languageMarksChartFromShownPage_data();
     void languageMarksChartFromShownPage();
     void screenshot();
@@ -320,6 +324,57 @@ void TestEqSection::wholeSection()
         QCOMPARE(child<QLineEdit>(page, "lineEdit_EQ_Freq" + n)->text(), QString::number(Block::freq(b)));
         QCOMPARE(child<QDoubleSpinBox>(page, "doubleSpinBox_Q" + n)->value(), Block::q(b) / 10.0);
     }
+}
+
+// One cut type reported alone: the page's combo and the chart both show the
+// stored type, whatever the type before. (The unit's digital page takes no
+// single reports.)
+void TestEqSection::cutTypeReports_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("high");
+    QTest::addColumn<int>("type");
+    const struct {
+        int kind;
+        const char *name;
+    } pages[] = {{Mono, "input"}, {Stereo, "stereo"},        {Digital, "digital"},   {Fx, "effects"},
+                 {Aux, "AUX"},    {Main, "MAIN"},            {UnitInput, "unit input"}, {UnitFx, "unit effects"},
+                 {UnitOutput, "unit output"}};
+    for (const auto &p : pages)
+        for (bool high : {false, true})
+            for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 255})
+                QTest::newRow(QByteArray(p.name) + (high ? ": high cut " : ": low cut ") + QByteArray::number(type))
+                    << p.kind << high << type;
+}
+
+void TestEqSection::cutTypeReports()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, high);
+    QFETCH(int, type);
+    const Target t = targetOf(kind);
+    const int word = high ? t.map->highType : t.map->lowType;
+    // The page shows an offered type first, so a report that leaves the combo fails.
+    t.w[word] = type == CutButterworth12 ? CutButterworth24 : CutButterworth12;
+    QWidget *page = showItem(kind, t.item);
+    Chartview *chart = chartOf(kind);
+    QVERIFY(page && chart);
+    auto *combo = child<QComboBox>(page, high ? "comboBox_H" : "comboBox_L");
+    QVERIFY(combo);
+    QCOMPARE(combo->currentIndex(), int(t.w[word]));
+
+    const int id = high ? ParamId::HighCutType : ParamId::LowCutType;
+    if (isUnit(kind)) {
+        t.w[word] = type;
+        unitContainer->setSynchronized(id, t.item, type);
+    } else {
+        window->replyDispatcher()->dispatch(QByteArray(1, char(id)) + char(t.item) + char(type));
+    }
+
+    QCOMPARE(int(t.w[word]), type);
+    QCOMPARE(combo->currentIndex(), comboIndex(type));
+    const EqCurveParams p = chart->params();
+    QCOMPARE(int(high ? p.highCutType : p.lowCutType), chartType(type));
 }
 
 void TestEqSection::languageMarksChartFromShownPage_data()

@@ -177,6 +177,11 @@ private slots:
         f.page->setSynchronized(type, item, sub, 0, 0, 0, 0);
 
         QCOMPARE(readProperty(o, property), applies ? expected : before);
+        if (applies && (type == ParamId::LowCutType || type == ParamId::HighCutType)) {
+            // The chart draws the stored type: four-section ones as they are, others past the table as Bypass.
+            const EqCurveParams p = f.chart->params();
+            QCOMPARE(int(type == ParamId::LowCutType ? p.lowCutType : p.highCutType), value <= 9 ? value : 0);
+        }
         QCOMPARE(f.frames.count(), 0);
         QVERIFY(f.page->isReady());
         QCOMPARE(relay.count(), 1);

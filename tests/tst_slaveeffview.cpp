@@ -581,9 +581,11 @@ void TestSlaveEffView::eqReports()
         break;
     case ParamId::LowCutType:
         QCOMPARE(f.ui->comboBox_L->currentIndex(), own ? 3 : 2);
+        QCOMPARE(f.chart->params().lowCutType, own ? 3 : 2);
         break;
     case ParamId::HighCutType:
         QCOMPARE(f.ui->comboBox_H->currentIndex(), own ? 1 : 4);
+        QCOMPARE(f.chart->params().highCutType, own ? 1 : 4);
         break;
     case ParamId::EqOn:
         QCOMPARE(f.ui->toolButton_eq_sw->text(), own ? u("关") : u("开"));

@@ -513,6 +513,9 @@ private slots:
                                                        << int(OutputWord::LowCutType) << 8 << "comboBox_L" << QString();
         QTest::newRow("low-cut type 10 shows Bypass") << int(ParamId::LowCutType) << 0 << int(OutputWord::LowCutType)
                                                       << 10 << "comboBox_L" << u("Bypass");
+        QTest::newRow("high-cut type 7 shows no entry") << int(ParamId::HighCutType) << 0
+                                                        << int(OutputWord::HighCutType) << 7 << "comboBox_H"
+                                                        << QString();
     }
 
     void synchronizedTable()
@@ -533,6 +536,10 @@ private slots:
         const QString shown =
             qobject_cast<QComboBox *>(w) ? qobject_cast<QComboBox *>(w)->currentText() : w->property("text").toString();
         QCOMPARE(shown, text);
+        if (type == ParamId::LowCutType || type == ParamId::HighCutType) {
+            const EqCurveParams p = f.chart->params();
+            QCOMPARE(int(type == ParamId::LowCutType ? p.lowCutType : p.highCutType), value <= 9 ? value : 0);
+        }
         QCOMPARE(f.relayed.count(), 1);
         QVERIFY(f.frames.isEmpty());
         QCOMPARE(f.record(21)[word], value);  // the store keeps what came

@@ -169,11 +169,31 @@ private slots:
         QCOMPARE(f.ui->toolButton_gate_sw->text(), u("关"));
         f.page->setSynchronized(ParamId::GateOn, stereo1Item, 127);
         QCOMPARE(f.ui->toolButton_gate_sw->text(), u("开"));
-        // High-cut type: the combo from the sub; an unknown type is ignored.
-        f.page->setSynchronized(ParamId::HighCutType, stereo1Item, 6);
-        QCOMPARE(f.ui->comboBox_H->currentIndex(), 6);
-        f.page->setSynchronized(ParamId::HighCutType, stereo1Item, 77);
-        QCOMPARE(f.ui->comboBox_H->currentIndex(), 6);
+        QCOMPARE(f.frames.count(), 0);
+    }
+
+    // Cut types from the store, as on every page: a four-section type leaves
+    // no combo entry and is drawn, one beyond the table shows as Bypass.
+    void cutTypesFromStore()
+    {
+        StereoFixture f;
+        f.load(stereo1Item);
+        ChannelRecord &r = *Store::channel(stereo1Item);
+        const struct {
+            int type, word, value, combo, drawn;
+        } rows[] = {{ParamId::HighCutType, ChannelWord::HighCutType, 6, 6, 6},
+                    {ParamId::HighCutType, ChannelWord::HighCutType, 8, -1, 8},
+                    {ParamId::HighCutType, ChannelWord::HighCutType, 77, 0, 0},
+                    {ParamId::LowCutType, ChannelWord::LowCutType, 9, -1, 9},
+                    {ParamId::LowCutType, ChannelWord::LowCutType, 2, 2, 2}};
+        for (const auto &row : rows) {
+            r[row.word] = row.value;
+            f.page->setSynchronized(row.type, stereo1Item, row.value);
+            const bool high = row.type == ParamId::HighCutType;
+            QCOMPARE((high ? f.ui->comboBox_H : f.ui->comboBox_L)->currentIndex(), row.combo);
+            QCOMPARE(high ? f.chart->params().highCutType : f.chart->params().lowCutType, row.drawn);
+            QCOMPARE(r[row.word], row.value);
+        }
         QCOMPARE(f.frames.count(), 0);
     }
 
