@@ -367,9 +367,8 @@ ContainerPage *MainView::activePage() const
 
 void MainView::RefreshCurve(int item)
 {
-    const PageKind kind = pageKindOf(item);
-    if (kind != NoPage)
-        refreshCurveIfShown(m_pages[kind].get());
+    if (item == (m_inputSide ? m_inputItem : m_outputItem))
+        refreshCurveIfShown(activePage());
 }
 
 void MainView::RefreshLinkButton() { inputView()->RefreshItem(126); }

@@ -32,7 +32,7 @@ public:
 
     // Shows console item `item` on its side and makes that side active.
     void SelectItem(int item);
-    // The page of `item`'s kind rebuilds its EQ chart, if it is the page shown.
+    // The page in view rebuilds its EQ section from the store, if it shows `item`.
     void RefreshCurve(int item);
     void RefreshLinkButton();
     void ExpanderPresent();

@@ -439,15 +439,19 @@ private slots:
         QCOMPARE(outputTable[1][OW::EqFreq + 15], 0);
         d->dispatch(hex("fd03"));
         QCOMPARE(channelTable[3][CW::EqFreq + 4], 7508);
-        QVERIFY(rec->events.isEmpty());  // unlinked: no curve refresh
+        // Every reset item's page redraws, a linked input's partner's too.
+        QCOMPARE(rec->events, (QVector<QByteArray>{"refreshCurve:51", "refreshCurve:40", "refreshCurve:3"}));
+        rec->clear();
         link(3, 4);
         d->dispatch(hex("fd03"));
         QCOMPARE(channelTable[4][CW::EqQ], 6);
-        QCOMPARE(rec->events, QVector<QByteArray>{"refreshCurve:4"});
+        QCOMPARE(rec->events, (QVector<QByteArray>{"refreshCurve:3", "refreshCurve:4"}));
+        rec->clear();
         const StoreSnapshot before = StoreSnapshot::take();
         d->dispatch(hex("fd3a"));
         QVERIFY(StoreSnapshot::take() == before);
-        QVERIFY(rec->syncs.isEmpty());
+        QVERIFY(rec->syncs.isEmpty() && rec->unitSyncs.isEmpty());
+        QVERIFY(rec->events.isEmpty());
     }
 
     void playerMode()

@@ -387,18 +387,25 @@ void ReplyDispatcher::linkModeMessage(const QByteArray &p)
 void ReplyDispatcher::eqResetMessage(const QByteArray &p)
 {
     const int item = u8(p, 1);
+    int partner = -1;
     if (ChannelRecord *c = Store::channel(item)) {
         AllData::loadDefaultEq(&(*c)[CW::EqGain], &(*c)[CW::EqFreq], &(*c)[CW::EqQ], ChannelBands);
         if (ChannelRecord *pr = partnerOf(item)) {
             AllData::loadDefaultEq(&(*pr)[CW::EqGain], &(*pr)[CW::EqFreq], &(*pr)[CW::EqQ], ChannelBands);
-            emit mainViewRefreshCurve(static_cast<int>(pr - channelTable));
+            partner = static_cast<int>(pr - channelTable);
         }
     } else if (FxReturnRecord *f = Store::fxReturn(item)) {
         AllData::loadDefaultEq(&(*f)[FW::EqGain], &(*f)[FW::EqFreq], &(*f)[FW::EqQ], ChannelBands);
     } else if (OutputRecord *o = Store::output(item)) {
         AllData::loadDefaultEq(&(*o)[OW::EqGain], &(*o)[OW::EqFreq], &(*o)[OW::EqQ],
                                item == mainItem ? OW::MaxBands : AuxBands);
+    } else {
+        return;
     }
+    // The page in view showing the item or its partner shows the defaults.
+    emit mainViewRefreshCurve(item);
+    if (partner >= 0)
+        emit mainViewRefreshCurve(partner);
 }
 
 // FE 04 mode: the player's play mode.
