@@ -33,6 +33,27 @@ int readUnit(int unit, int where, int index, int word)
     }
 }
 
+// Every table of the console, and the globals the console's reports write.
+QByteArray consoleTables()
+{
+    QByteArray b;
+    auto add = [&b](const void *p, size_t n) { b.append(static_cast<const char *>(p), int(n)); };
+    add(channelTable, sizeof channelTable);
+    add(fxReturnTable, sizeof fxReturnTable);
+    add(outputTable, sizeof outputTable);
+    add(dcaTable, sizeof dcaTable);
+    add(feedbackTable, sizeof feedbackTable);
+    add(autoMixSlots, sizeof autoMixSlots);
+    add(autoMixOccupied, sizeof autoMixOccupied);
+    const int globals[] = {footSwitch12, footSwitch34, linkMode, autoMixOn, rtaFlag, playerMode};
+    add(globals, sizeof globals);
+    return b;
+}
+QByteArray unitBytes(int unit)
+{
+    return QByteArray(reinterpret_cast<const char *>(&unitTables[unit - 1]), sizeof(UnitTables));
+}
+
 // The busy state of a unit request ends: time-out stopped, notice sent, overlay down, window enabled.
 void verifyReleased(const Recorder &rec)
 {
@@ -152,21 +173,21 @@ private slots:
         resetStore(model);
 
         StoreSnapshot before = StoreSnapshot::take();
+        const QByteArray consoleBefore = consoleTables();
+        const QByteArray otherBefore = unitBytes(unit == 1 ? 2 : 1);
         d->dispatch(payload);
         if (where == Nowhere)
             QVERIFY(StoreSnapshot::take() == before);
         else
             QCOMPARE(readUnit(unit, where, index, word), expected);
+        // No wrapped report writes the console's tables or the other unit's.
+        QVERIFY(consoleTables() == consoleBefore);
+        QVERIFY(unitBytes(unit == 1 ? 2 : 1) == otherBefore);
         // The unit's pages hear it (a bridge report the unit whose record it wrote), the console's nothing.
         QVERIFY(rec->syncs.isEmpty());
         const int heardBy = where == Nowhere ? int(uint8_t(payload.at(1))) : unit;
         QCOMPARE(rec->unitSyncs, signal.isEmpty() ? QVector<Sync>() : QVector<Sync>{Sync{heardBy} + signal});
         verifyReleased(*rec);
-        if (where != Nowhere) {
-            // the other unit's tables are untouched
-            const int other = unit == 1 ? 2 : 1;
-            QCOMPARE(readUnit(other, where, index, word), 0);
-        }
 
         // One byte short: nothing stored, no signal, but the window is released.
         resetStore(model);

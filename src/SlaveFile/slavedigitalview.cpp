@@ -55,6 +55,8 @@ InputPageBase::Profile buildProfile(int unit)
     n.kneeButtons = false;
     n.auxSends = false;
     p.switches = digitalSwitches();
+    // No unit message carries the filter+EQ block (a unit's wrapped F2 is its dump or its fader
+    // block): kept so the page takes a block as the console's pages do; only tests reach it.
     p.echoes = {{MsgByte::Bulk, MsgByte::BulkFxMode, InputPageBase::EchoGuard::None, InputPageBase::EchoCurve}};
     p.texts = InputProfiles::texts(InputProfiles::DigitalForm)
               + InputProfiles::Texts{{"label_title", QT_TRANSLATE_NOOP("QLabel", "数字通道")}};

@@ -62,6 +62,8 @@ QVector<InputPageBase::EchoRow> unitFxEchoes()
         {ParamId::OutAssign, -1, Guard::None, P::EchoSends},
         {ParamId::FxBlockOn, -1, Guard::Exact, P::EchoBlockOn},
         {ParamId::FxParam, -1, Guard::Exact, P::EchoBlocks},
+        // No unit message carries the filter+EQ block (a unit's wrapped F2 is its dump or its fader
+        // block): kept so the page takes a block as the console's pages do; only tests reach it.
         {MsgByte::Bulk, MsgByte::BulkFxMode, Guard::None, P::EchoFxCurve},
     };
 }

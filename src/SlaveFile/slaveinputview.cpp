@@ -76,6 +76,9 @@ QVector<InputPageBase::EchoRow> unitEchoes()
                {ParamId::UnitAuxLevel, -1, Guard::None, S::EchoAuxLevel},
                {ParamId::UnitEffSend, -1, Guard::None, S::EchoFxSendAndPan},
                {ParamId::UnitPan, -1, Guard::None, B::EchoPan},
+               // No unit message carries the filter+EQ block (a unit's wrapped F2 is its dump or
+               // its fader block): kept so the page takes a block as the console's pages do; only
+               // tests reach it.
                {MsgByte::Bulk, MsgByte::BulkFxMode, Guard::None, S::EchoCurveAndMonitor},
                {MsgByte::Bulk, -1, Guard::None, S::EchoMonitor},
                {MsgByte::Copy, -1, Guard::None, S::EchoCopyDone},

@@ -43,6 +43,8 @@ BusPage::Profile SlaveOutputViewBase::unitProfile(int unit)
     p.echoes += {
         {ParamId::Delay, EchoAction::DelayBySub},
         {ParamId::Phase, EchoAction::Phase},
+        // No unit message carries the filter+EQ block (a unit's wrapped F2 is its dump or its fader
+        // block): kept so the page takes a block as the console's pages do; only tests reach it.
         {MsgByte::Bulk, EchoAction::Curve},
     };
     p.texts += {
