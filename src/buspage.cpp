@@ -282,6 +282,13 @@ void BusPage::changeEvent(QEvent *event)
         QWidget::changeEvent(event);
 }
 
+void BusPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_stale && record())
+        LoadChannel(shownItem());
+}
+
 // ---- Loading -----------------------------------------------------------------
 
 void BusPage::LoadChannel(int item)
@@ -305,6 +312,7 @@ void BusPage::LoadChannel(int item)
         m_ready = true;
         return;
     }
+    m_stale = false;
 
     chart->setCutHandlesEnabled(true);
     loadRows(item);

@@ -38,6 +38,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QShowEvent;
 class QSignalMapper;
 class QToolButton;
 struct OutputRecord;
@@ -200,6 +201,8 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Reloads a page that reports passed by while it was out of view.
+    void showEvent(QShowEvent *event) override;
 
     // ---- Page hooks -----------------------------------------------------------
     // Early in a load, after busIndex is set (rows, captions, diagnostics).
@@ -274,6 +277,7 @@ private:
     Bridge *m_bridge = nullptr;
     int m_busIndex = -1;
     bool m_ready = false;
+    bool m_stale = false;  // a report came while out of view
 
     struct Controls {
         QVector<DSlider *> bandSlider;

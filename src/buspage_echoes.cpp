@@ -18,6 +18,12 @@ void BusPage::setSynchronized(int type, int item, int sub, int, int, int, int)
     if (m_busIndex < 0 || !acceptsItem(item) || shownItem() != selectedItem)
         return;
     emit synchronized(type, item, sub);
+    // Out of view the page moves nothing, not even the shared chart: the
+    // store holds the report, and the page reloads when it is shown.
+    if (!AllData::isInView(this)) {
+        m_stale = true;
+        return;
+    }
     m_ready = false;
     for (const EchoRow &row : m_profile.echoes) {
         if (row.type != type)

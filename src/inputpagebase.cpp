@@ -554,6 +554,13 @@ void InputPageBase::changeEvent(QEvent *event)
         QWidget::changeEvent(event);
 }
 
+void InputPageBase::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_stale && words())
+        LoadChannel(m_shownItem);
+}
+
 // ---- Loading -----------------------------------------------------------------
 
 void InputPageBase::LoadChannel(int item)
@@ -570,6 +577,7 @@ void InputPageBase::LoadChannel(int item)
         m_ready = wasReady;
         return;
     }
+    m_stale = false;
     chart->setCutHandlesEnabled(true);
     chart->setHighCutHandleVisible(true);
     chart->setLowCutHandleVisible(true);

@@ -34,6 +34,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QShowEvent;
 class QSignalMapper;
 class QToolButton;
 struct ChannelRecord;
@@ -345,6 +346,8 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Reloads a page that reports passed by while it was out of view.
+    void showEvent(QShowEvent *event) override;
 
     // ---- Page hooks ----------------------------------------------------------
     // After a load has filled the widgets (ready flag already set).
@@ -491,6 +494,7 @@ private:
     QStringList m_missing;
     int m_shownItem = -1;
     bool m_ready = false;
+    bool m_stale = false;  // a report came while out of view
     QSignalMapper *m_navMapper = nullptr;
     QSignalMapper *m_auxMapper = nullptr;
     QButtonGroup *m_switchGroup = nullptr;

@@ -29,6 +29,12 @@ void InputPageBase::setSynchronized(int type, int item, int sub, int, int, int, 
         return;
     if (!m_profile.relaysEveryEcho)
         emit synchronized(type, item, sub);
+    // Out of view the page moves nothing, not even the shared chart: the
+    // store holds the report, and the page reloads when it is shown.
+    if (!AllData::isInView(this)) {
+        m_stale = true;
+        return;
+    }
 
     const EchoRow *row = nullptr;
     for (const EchoRow &r : m_profile.echoes) {

@@ -33,4 +33,9 @@ public:
     // stack counts as shown). The detail pages of a container share its chart:
     // only the shown one may draw on it.
     static bool isShownPage(const QWidget *page);
+    // Whether `page` is in view: it and every widget between it and its
+    // window stand shown (a stack hides all but its current page, the
+    // window's stack all but its current container). A page that is its own
+    // window, or a page of a window not shown yet, counts as in view.
+    static bool isInView(const QWidget *page);
 };

@@ -84,3 +84,8 @@ bool WidgetHelpers::isShownPage(const QWidget *page)
     const auto *stack = host ? qobject_cast<const QStackedLayout *>(host->layout()) : nullptr;
     return page && (!stack || stack->indexOf(const_cast<QWidget *>(page)) < 0 || stack->currentWidget() == page);
 }
+
+bool WidgetHelpers::isInView(const QWidget *page)
+{
+    return page && (page->isWindow() || page->isVisibleTo(page->window()));
+}
