@@ -1,5 +1,7 @@
 #include "pagecontainer.h"
 
+#include "widgethelpers.h"
+
 #include <QEvent>
 #include <QStackedLayout>
 
@@ -23,7 +25,9 @@ void PageContainer::EQ_ViewSizeChange()
 
 void PageContainer::refreshCurveIfShown(ContainerPage *page) const
 {
-    if (page && page->widget() == pageStack->currentWidget())
+    // Out of view (another container in front) the page reloads from the
+    // store when it is shown; drawing now would be work nobody sees.
+    if (page && page->widget() == pageStack->currentWidget() && WidgetHelpers::isInView(page->widget()))
         page->refreshCurve();
 }
 
