@@ -350,6 +350,35 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing.fx"))));  // reading creates nothing
     }
 
+    // The link lost while the file dialog is open: nothing is read, stored or
+    // sent, and the user is told why.
+    void importLinkLostWhileChoosing()
+    {
+        const QString path = dir.filePath(QStringLiteral("late.fx"));
+        QVERIFY(writeFile(path, otherPreset()));
+        Fixture f;
+        f.load(fx1Item);
+        QVERIFY(openLink());
+        struct Closing : RecordingUiServices {
+            QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter) override
+            {
+                closeLink();
+                return RecordingUiServices::getOpenFileName(parent, caption, dir, filter);
+            }
+        } closing;
+        closing.openFileName = path;
+        ScopedUiServices scope(&closing);
+        const QByteArray before = fxTables();
+        const QByteArray fxData = FxDataBlock;
+        f.page->SaveMenu_slot(40);
+        QCOMPARE(closing.fileRequests.size(), 1);
+        QCOMPARE(f.frames.count(), 0);
+        QCOMPARE(fxTables(), before);
+        QCOMPARE(FxDataBlock, fxData);
+        QCOMPARE(closing.texts(), QStringList({u("请先连接到设备!")}));
+    }
+
     // Import needs the link and an effect return as the selected item;
     // cancelled dialogs do nothing.
     void importGuards()
