@@ -437,6 +437,27 @@ private slots:
         QCOMPARE(f.frames.count(), 0);
     }
 
+    // Another return shown while the file dialog is open: nothing is written.
+    void exportItemChangedWhileChoosing()
+    {
+        Fixture f;
+        f.load(fx1Item);
+        struct Moving : RecordingUiServices {
+            QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter) override
+            {
+                selectedItem = fx1Item + 1;
+                return RecordingUiServices::getSaveFileName(parent, caption, dir, filter);
+            }
+        } moving;
+        moving.saveFileName = dir.filePath(QStringLiteral("moved.fx"));
+        ScopedUiServices scope(&moving);
+        f.page->SaveMenu_slot(30);
+        QCOMPARE(moving.fileRequests.size(), 1);
+        QVERIFY(!QFile::exists(moving.saveFileName));
+        QVERIFY(moving.texts().isEmpty());
+    }
+
     // The preset dialog: a preset button recalls, captions, closes; the
     // highlight follows on the next opening.
     void dialogRecall()
