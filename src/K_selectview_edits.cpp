@@ -148,7 +148,8 @@ void K_SelectView::all_Button_48V_slot(int index)
 {
     if (!ready || !isModelMono(index))
         return;
-    const QuestionGuard guard(this, index);
+    // The value the click asks for is fixed before the question.
+    const QuestionGuard guard(this, index, toggled(Store::channel(index)->get(ChannelWord::Phantom)));
     const QMessageBox::StandardButton answer = UiServices::instance()->question(
         this, QString(), QCoreApplication::translate("QLabel", "正在操作48V？"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
@@ -156,7 +157,12 @@ void K_SelectView::all_Button_48V_slot(int index)
     if (answer != QMessageBox::Yes || !ready || !guard.holds(this, index))
         return;
     ChannelRecord &rec = *Store::channel(index);
-    rec[ChannelWord::Phantom] = toggled(rec[ChannelWord::Phantom]);
+    // The console reported the asked-for value meanwhile: it has it already.
+    if (rec[ChannelWord::Phantom] == guard.target()) {
+        SetPhantomStyle(ui->mono[index].phantom, rec[ChannelWord::Phantom]);
+        return;
+    }
+    rec[ChannelWord::Phantom] = guard.target();
     SetPhantomStyle(ui->mono[index].phantom, rec[ChannelWord::Phantom]);
     const int partner = partnerOf(index);
     if (partner >= 0) {

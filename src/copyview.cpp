@@ -4,10 +4,13 @@
 #include "buildcodes.h"
 #include "debuglog.h"
 #include "inputstrips.h"
+#include "questionguard.h"
+#include "uiservices.h"
 
 #define COPYVIEW_FORM_HEADER "ui_copyview.h"
 #include COPYVIEW_FORM_HEADER
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -101,6 +104,9 @@ Copyview::~Copyview() { delete ui; }
 void Copyview::showEvent(QShowEvent *)
 {
     VLOG(QStringLiteral("测试复制值 %1 %2 %3").arg(selectedItem).arg(lastMonoItem).arg(Store::firstAuxItem()));
+    // The source and the link are the ones the dialog opened on; OK acts on
+    // them only (see questionguard.h).
+    m_opened.emplace(nullptr, selectedItem);
     if (Store::isMonoItem(selectedItem))
         prepareInputSource();
     else if (Store::isAuxItem(selectedItem))
@@ -108,6 +114,8 @@ void Copyview::showEvent(QShowEvent *)
     // Any other item is no copy source: the dialog stays as it was, and OK
     // copies nothing for it.
 }
+
+int Copyview::source() const { return m_opened ? m_opened->item() : -1; }
 
 void Copyview::prepareInputSource()
 {
@@ -156,13 +164,13 @@ void Copyview::toggle(QVector<bool> &targets, int n, int source, QWidget *button
 
 void Copyview::CopyChINSlot(int n)
 {
-    const int source = Store::isMonoItem(selectedItem) ? selectedItem : -1;
+    const int source = Store::isMonoItem(this->source()) ? this->source() : -1;
     toggle(m_inputTargets, n, source, ui->channelButton(n));
 }
 
 void Copyview::CopyChOutSlot(int n)
 {
-    const int source = Store::isAuxItem(selectedItem) ? selectedItem - Store::firstAuxItem() : -1;
+    const int source = Store::isAuxItem(this->source()) ? this->source() - Store::firstAuxItem() : -1;
     toggle(m_auxTargets, n, source, ui->auxButton(n));
 }
 
@@ -194,7 +202,21 @@ void Copyview::copyAuxRecord(int source, int target)
 void Copyview::on_PushButton_OK_clicked()
 {
     copyTargetList.clear();
-    const int source = selectedItem;
+    const int source = this->source();
+    // The dialog ran an event loop. Without the link it opened on nothing is
+    // copied: the console would never hear of it. The item shown changed
+    // under it (the failure reset names item 0): the copy message, which
+    // names selectedItem, would say another source.
+    if (!m_opened || !m_opened->linkKept()) {
+        UiServices::instance()->information(this, ModelTitle,
+                                            QCoreApplication::translate("QLabel", "请在联机状态使用!"));
+        close();
+        return;
+    }
+    if (selectedItem != source) {
+        close();
+        return;
+    }
     VLOG(QStringLiteral("测试复制通道 %1 %2 %3").arg(source).arg(Store::firstAuxItem()).arg(lastAuxItem));
     if (Store::isMonoItem(source)) {
         for (int i = 0; i < m_inputTargets.size(); ++i) {

@@ -80,9 +80,11 @@ void EFF_View::SaveMenu_slot(int num)
         // The preset is built from selectedItem: only an effect return has one.
         if (!Store::isFxItem(selectedItem))
             return;
+        // The preset of the return shown when the file dialog opened, or none.
+        const int item = selectedItem;
         QString path = services->getSaveFileName(this, labelText("保存数据"), QStringLiteral("Data"),
                                                  QCoreApplication::translate("EFF_View", "Text Files(*.fx)"));
-        if (path.isEmpty())
+        if (path.isEmpty() || selectedItem != item)
             return;
         // Without the suffix the import's filter would hide the file.
         if (QFileInfo(path).suffix().isEmpty())

@@ -3,6 +3,7 @@
 #include "alldata.h"
 #include "buildcodes.h"
 #include "dslider.h"
+#include "questionguard.h"
 #include "containersheets.h"
 #include "stylesheets.h"
 
@@ -137,6 +138,16 @@ void ExpanderSendDialog::refreshView()
 
 // ---- Edits -------------------------------------------------------------------
 
+bool ExpanderSendDialog::editAllowed()
+{
+    if (!m_ready || !itemInRange())
+        return false;
+    if (QuestionGuard::reachesUnits(this, unit()))
+        return true;
+    refreshView();  // a moved slider goes back to what is stored
+    return false;
+}
+
 void ExpanderSendDialog::send(int code, int sub)
 {
     // The frame builder reads the block expanderSelect names: the one edited here.
@@ -148,7 +159,7 @@ void ExpanderSendDialog::send(int code, int sub)
 
 void ExpanderSendDialog::on_toolButton_ToPFLS_SW_clicked()
 {
-    if (!m_ready || !itemInRange())
+    if (!editAllowed())
         return;
     uint8_t &pfl = block().bridgePfl(m_shownItem);
     pfl = pfl == 0 ? PflOnValue : 0;
@@ -158,7 +169,7 @@ void ExpanderSendDialog::on_toolButton_ToPFLS_SW_clicked()
 
 void ExpanderSendDialog::Out_SliderValue_slot(int num)
 {
-    if (!m_ready || !itemInRange() || num < 0 || num >= Ui_Bridge::OutputRows)
+    if (num < 0 || num >= Ui_Bridge::OutputRows || !editAllowed())
         return;
     uint8_t &level = block().bridgeOutSend(num, m_shownItem);
     level = uint8_t(ui->outputSlider(num)->value());
@@ -168,7 +179,7 @@ void ExpanderSendDialog::Out_SliderValue_slot(int num)
 
 void ExpanderSendDialog::Out_ButtonClick_slot(int num)
 {
-    if (!m_ready || !itemInRange() || num < 0 || num >= Ui_Bridge::OutputRows)
+    if (num < 0 || num >= Ui_Bridge::OutputRows || !editAllowed())
         return;
     uint8_t &level = block().bridgeOutSend(num, m_shownItem);
     level = level == 0 ? PflOnValue : 0;
@@ -177,7 +188,7 @@ void ExpanderSendDialog::Out_ButtonClick_slot(int num)
 
 void ExpanderSendDialog::editEffect(int s, int value)
 {
-    if (!m_ready || !itemInRange() || !shownIsMono())
+    if (!shownIsMono() || !editAllowed())
         return;
     block().bridgeFxSend(s, m_shownItem) = uint8_t(value);
     AllData::setLevelLabel(ui->effectLevel(s), value);

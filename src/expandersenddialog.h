@@ -8,8 +8,9 @@
 //   Bridge_B  unit B's block (Expand B; bridge_b.h)
 //   Bridge    the unit the opener last chose through expanderSelect (the
 //             AUX and MAIN output pages' Expand button; bridge.h)
-// Every edit is written into the store and sent at once; the dialog reloads
-// itself from the store on each showing and on the owner's echoes.
+// Every edit is written into the store and sent at once, while the link is
+// open and the unit present (else the dialog says why and closes); the dialog
+// reloads itself from the store on each showing and on the owner's echoes.
 
 #include <QDialog>
 #include <QString>
@@ -65,6 +66,7 @@ private:
     void loadEffects();
     void setEffectRowsVisible(bool visible);
     void editEffect(int s, int value);
+    bool editAllowed();
     void send(int code, int sub);
 
     Ui_Bridge *ui;

@@ -257,6 +257,21 @@ int InputPageBase::switchValue(const SwitchSpec &spec) const
     return spec.place == SendValue::None ? word(spec.word) : sendValue(spec.place, spec.word);
 }
 
+int InputPageBase::switchTarget(const SwitchSpec &spec) const
+{
+    switch (spec.action) {
+    case SwitchAction::Toggle:
+        return switchValue(spec) == 0 ? 127 : 0;
+    case SwitchAction::Set:
+        return spec.value;
+    case SwitchAction::Custom:
+        break;
+    }
+    return customSwitchTarget(spec);
+}
+
+int InputPageBase::customSwitchTarget(const SwitchSpec &spec) const { return switchValue(spec); }
+
 void InputPageBase::setSwitchValue(const SwitchSpec &spec, int value)
 {
     if (spec.place == SendValue::None)

@@ -9,6 +9,9 @@
 // Every user slot acts only while the ready flag is set and a shown item of
 // the page's range exists; loads, echoes and chart operations clear the flag
 // while they move widgets, so nothing they do is sent back to the console.
+//
+// An edit that waits on the user (a question, a dialog) acts on the state it
+// read before the wait and checks it again after it: see questionguard.h.
 
 #include "eqtypes.h"
 #include "pageparts.h"
@@ -354,8 +357,10 @@ protected:
     virtual void loadExtras() {}
     // After RetranslateLabels has set the shared texts.
     virtual void retranslateExtras() {}
-    // SwitchAction::Custom and SwitchLook::Custom rows.
-    virtual void runCustomSwitch(const SwitchSpec &) {}
+    // SwitchAction::Custom and SwitchLook::Custom rows. The target is the one
+    // customSwitchTarget() gave at the click, before any question was asked.
+    virtual int customSwitchTarget(const SwitchSpec &spec) const;
+    virtual void runCustomSwitch(const SwitchSpec &, int /*target*/) {}
     virtual void refreshCustomSwitch(const SwitchSpec &) {}
     // Echo actions; a page handles its own (EchoPageOwn and up) and passes the
     // rest to this implementation.
@@ -419,6 +424,9 @@ protected:
     void storeSendValue(SendValue place, int index, int value);
     int sendCode(SendValue place) const;
     int switchValue(const SwitchSpec &spec) const;
+    // The value a click on the row asks for, read before any wait (see
+    // questionguard.h): a toggle's opposite, a choice's value, a custom row's own.
+    int switchTarget(const SwitchSpec &spec) const;
     void setSwitchValue(const SwitchSpec &spec, int value);
     int auxRowCount() const;
     // Copies words of the shown record into the partner's (see partnerRecord).

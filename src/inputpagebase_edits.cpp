@@ -152,8 +152,12 @@ void InputPageBase::allButtonSlot_SW(int num)
         RefreshItem(num);
         return;
     }
+    // What the click asks for is fixed here, before any question: a report
+    // that arrives while the question is open must not turn it into its opposite.
+    const int old = switchValue(*spec);
+    const int target = switchTarget(*spec);
     if (spec->confirm) {
-        const QuestionGuard guard(this, m_shownItem);
+        const QuestionGuard guard(this, m_shownItem, target);
         const QMessageBox::StandardButton answer = UiServices::instance()->question(
             this, QString(), QCoreApplication::translate("QLabel", spec->confirm),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
@@ -162,30 +166,32 @@ void InputPageBase::allButtonSlot_SW(int num)
         // The question ran an event loop: the page may have moved on.
         if (!canEdit() || !guard.holds(this, m_shownItem))
             return;
+        // The console reported the asked-for value meanwhile: it has it already.
+        if (switchValue(*spec) == guard.target()) {
+            RefreshItem(num);
+            return;
+        }
     }
-    const int old = switchValue(*spec);
     switch (spec->action) {
     case SwitchAction::Toggle:
-    case SwitchAction::Set:
-        if (spec->action == SwitchAction::Toggle) {
-            if (spec->diagnostic)
-                VLOG(QString::fromUtf8(spec->diagnostic) + QString::number(old));
-            setSwitchValue(*spec, old == 0 ? 127 : 0);
-        } else {
-            setSwitchValue(*spec, spec->value);
-        }
+    case SwitchAction::Set: {
+        if (spec->action == SwitchAction::Toggle && spec->diagnostic)
+            VLOG(QString::fromUtf8(spec->diagnostic) + QString::number(old));
+        const int before = switchValue(*spec);
+        setSwitchValue(*spec, target);
         // A switch the console has no message for on this item (phantom
         // power of a stereo input) is not stored: the store would no longer
         // say what the console does.
         if (!send(spec->code, spec->sub)) {
-            setSwitchValue(*spec, old);
+            setSwitchValue(*spec, before);
             break;
         }
         if (spec->followsPartner)
             followPartner({spec->word});
         break;
+    }
     case SwitchAction::Custom:
-        runCustomSwitch(*spec);
+        runCustomSwitch(*spec, target);
         break;
     }
     RefreshItem(num);

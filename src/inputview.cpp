@@ -149,13 +149,21 @@ void InputView::afterAuxStore(int send, int value)
     VLOG(QStringLiteral("音量派送：%1,通道：%2,副：%3,主：%3").arg(value).arg(shownItem()).arg(send));
 }
 
-void InputView::runCustomSwitch(const SwitchSpec &spec)
+int InputView::customSwitchTarget(const SwitchSpec &spec) const
 {
-    if (spec.word == ChannelWord::LinkPartner)
-        toggleLink();
+    if (spec.word != ChannelWord::LinkPartner)
+        return InputPageBase::customSwitchTarget(spec);
+    // A linked input is unlinked; one not linked is linked with its rule's partner.
+    return word(ChannelWord::LinkPartner) == NotLinked ? linkPartnerFor(shownItem()) : NotLinked;
 }
 
-void InputView::toggleLink()
+void InputView::runCustomSwitch(const SwitchSpec &spec, int target)
+{
+    if (spec.word == ChannelWord::LinkPartner)
+        setLink(target);
+}
+
+void InputView::setLink(int target)
 {
     ChannelRecord *rec = record();
     if (!rec)
@@ -164,8 +172,12 @@ void InputView::toggleLink()
     const int stored = rec->get(ChannelWord::LinkPartner);
     int partner;
     int partnerWord;
-    if (stored == NotLinked) {
-        partner = linkPartnerFor(item);
+    if (target != NotLinked) {
+        // Linked meanwhile (with another partner than the click asked for):
+        // the click no longer says what to do.
+        if (stored != NotLinked)
+            return;
+        partner = target;
         if (!isOtherMonoItem(partner, item)) {
             VLOG(QStringLiteral("link refused: no partner for item ") + QString::number(item));
             return;
@@ -173,6 +185,8 @@ void InputView::toggleLink()
         (*rec)[ChannelWord::LinkPartner] = partner;
         partnerWord = item;
     } else {
+        if (stored == NotLinked)
+            return;  // unlinked already
         // Undo the link the record holds, whichever rule made it.
         partner = stored;
         (*rec)[ChannelWord::LinkPartner] = NotLinked;

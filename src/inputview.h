@@ -45,13 +45,15 @@ private slots:
 
 protected:
     void loadExtras() override;
-    void runCustomSwitch(const SwitchSpec &spec) override;
+    int customSwitchTarget(const SwitchSpec &spec) const override;
+    void runCustomSwitch(const SwitchSpec &spec, int target) override;
     void refreshCustomSwitch(const SwitchSpec &spec) override;
     void beforeEdit(Edit edit, int value) override;
     void afterAuxStore(int send, int value) override;
 
 private:
-    void toggleLink();
+    // `partner`: the partner to link with, or NotLinked to undo the link.
+    void setLink(int partner);
 
     Ui_InputView *ui;
     Copyview *m_copy = nullptr;

@@ -7,6 +7,7 @@
 #include "store.h"
 #define LOADSAVE_FORM_HEADER "ui_load_save.h"
 #include LOADSAVE_FORM_HEADER
+#include "questionguard.h"
 #include "uiservices.h"
 
 #include <QCoreApplication>
@@ -162,8 +163,19 @@ void Load_Save::recallScene(int slot)
 void Load_Save::importFile()
 {
     emit setLabel(label("正在初始化数据，请稍等。"));
+    // The file dialog runs an event loop: the connection it was opened on
+    // may be gone when it closes.
+    const QuestionGuard guard(nullptr, 0);
     const QString path = UiServices::instance()->getOpenFileName(this, label("打开数据"), QLatin1String(kSceneFolder),
                                                                  tr("(*.dr)"));
+    if (!m_connected || !guard.linkHolds()) {
+        // The failure reset has put the window right already: nothing is
+        // stored, no push is left waiting for a later connection.
+        emit hideMainWinLabel();
+        if (!path.isEmpty())
+            refuseOffline();
+        return;
+    }
     if (path.isEmpty()) {
         emit hideMainWinLabel();
         sendNotice(127);  // the meters would stay off until the next download

@@ -3,6 +3,7 @@
 #include "alldata.h"
 #include "buildcodes.h"
 #include "communicationexecute.h"
+#include "questionguard.h"
 #include "uiservices.h"
 #define LOADFXMODE_FORM_HEADER "ui_loadfxmode.h"
 #include LOADFXMODE_FORM_HEADER
@@ -109,10 +110,19 @@ bool LoadFxMode::importPresetFile(QWidget *boxParent, const char *filterContext)
         services->warning(boxParent, ModelTitle, labelText("请先连接到设备!"));
         return false;
     }
+    // The file dialog runs an event loop: the preset goes to the return and
+    // over the link it was chosen for, or nowhere.
+    const QuestionGuard guard(nullptr, selectedItem);
     const QString path = services->getOpenFileName(boxParent, labelText("打开数据"), QStringLiteral("Data"),
                                                    QCoreApplication::translate(filterContext, FileFilter));
     if (path.isEmpty())
         return false;
+    if (!guard.linkKept()) {
+        services->warning(boxParent, ModelTitle, labelText("请先连接到设备!"));
+        return false;
+    }
+    if (!guard.holds(nullptr, selectedItem))
+        return false;  // another return shown, or a unit entered
     // The codec checks size and markers and writes nothing on refusal.
     if (!AllData::readFxPresetFile(path)) {
         services->information(boxParent, ModelTitle, labelText(SceneCodec::DataErrorText));

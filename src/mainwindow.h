@@ -156,9 +156,10 @@ private:
     void unitReport(int unit, int type, int item, int a, int b, int c, int d, int e);
     void selectUnitOverviewRefresh(int unit);
     void showUnitLabel(int unit, bool shown);
-    // The unit menu is offered while the link is open and at least one unit is
-    // present, each entry enabled while its unit is.
-    void updateUnitMenu(bool linkOpen = true);
+    // The unit menu is offered while connected and at least one unit is
+    // present, each entry enabled while its unit is: nothing shows it again
+    // once the connection is gone.
+    void updateUnitMenu();
     void showUnitLost(int unit);
     void showCopyDone();
     // mainwindow_connection.cpp

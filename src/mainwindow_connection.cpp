@@ -193,8 +193,16 @@ void MainWindow::CommunicationCheckout(int code)
     switch (code) {
     case -2:  // reply time-out, or a frame the link gave up
         // Nothing to time out while idle; a disconnect under way closes the link anyway.
-        if (phase == ConnectionPhase::Disconnected || phase == ConnectionPhase::Disconnecting)
+        if (phase == ConnectionPhase::Disconnecting)
             return;
+        if (phase == ConnectionPhase::Disconnected) {
+            // A wait that outlived its connection (a unit's data asked for)
+            // must not leave the window held under its overlay.
+            detectionTimer->stop();
+            hideLabel();
+            setEnabled(true);
+            return;
+        }
         detectionTimer->stop();
         if (connected == 0 && serialPhase) {
             openNextPort();
@@ -277,6 +285,7 @@ void MainWindow::handleConnectionReply(const QByteArray &payload)
         detectionTimer->start(timing.downloadMs);
         portCandidates.clear();
         serialPhase = true;
+        PcCallFlag = 0;  // a new connection owes the console no push of an earlier one
         setConnected(1);
         firstDownload = true;
         phase = ConnectionPhase::Downloading;
@@ -390,7 +399,7 @@ void MainWindow::consoleEndReset()
     mainView->ExpanderAbsent();
     unitALabel->hide();
     unitBLabel->hide();
-    updateUnitMenu(false);
+    updateUnitMenu();
     linkIconLabel->hide();
     Mp3ShowMode(false);
     resetViews();
@@ -424,7 +433,7 @@ void MainWindow::failureReset()
     linkIconLabel->hide();
     unitALabel->hide();
     unitBLabel->hide();
-    updateUnitMenu(false);
+    updateUnitMenu();
     hideLabel();
     mainView->ExpanderAbsent();
     Mp3ShowMode(false);
@@ -492,7 +501,7 @@ void MainWindow::disconnectReset()
     mainView->ExpanderAbsent();
     unitALabel->hide();
     unitBLabel->hide();
-    updateUnitMenu(false);
+    updateUnitMenu();
     linkIconLabel->hide();
     Mp3ShowMode(false);
     resetViews();

@@ -119,7 +119,10 @@ void MainWindow::Action_SlaveB()
 
 void MainWindow::enterUnit(int unit)
 {
-    const bool present = (unit == 1 ? unitPresentA : unitPresentB) != 0;
+    // Without a connection a unit whose data are not loaded cannot be asked
+    // for them: it counts as absent, and the window is not held for a reply.
+    const bool present =
+        (unit == 1 ? unitPresentA : unitPresentB) != 0 && (dispatcher->isConnected() || !unitNotLoaded(unit));
     if (!present) {
         UiServices::instance()->warning(this, ModelTitle, unit == 1 ? label("未连接从机A!") : label("未连接从机B!"));
         return;

@@ -65,8 +65,10 @@ void MainWindow::connectDispatcher()
             unitBMainView->ExpanderPresent();
     });
     connect(d, &ReplyDispatcher::unitLabelVisible, this, [this](int unit, bool shown) { showUnitLabel(unit, shown); });
-    connect(d, &ReplyDispatcher::unitLost, this, [this](int unit) { showUnitLost(unit); });
-    connect(d, &ReplyDispatcher::copyDone, this, [this] { showCopyDone(); });
+    // Boxes a message raises show after the message is handled: a box runs an
+    // event loop, and the rest of the message must not run after it.
+    connect(d, &ReplyDispatcher::unitLost, this, [this](int unit) { showUnitLost(unit); }, Qt::QueuedConnection);
+    connect(d, &ReplyDispatcher::copyDone, this, [this] { showCopyDone(); }, Qt::QueuedConnection);
 
     connect(d, &ReplyDispatcher::Mp3PlayMode, this, &MainWindow::Mp3PlayMode);
     connect(d, &ReplyDispatcher::Mp3ShowMode, this, &MainWindow::Mp3ShowMode);
@@ -119,11 +121,11 @@ void MainWindow::showUnitLabel(int unit, bool shown)
     updateUnitMenu();
 }
 
-void MainWindow::updateUnitMenu(bool linkOpen)
+void MainWindow::updateUnitMenu()
 {
     actionUnitA->setEnabled(unitPresentA != 0);
     actionUnitB->setEnabled(unitPresentB != 0);
-    menuUnits->menuAction()->setVisible(linkOpen && (unitPresentA != 0 || unitPresentB != 0));
+    menuUnits->menuAction()->setVisible(dispatcher->isConnected() && (unitPresentA != 0 || unitPresentB != 0));
 }
 
 void MainWindow::showUnitLost(int unit)

@@ -1,35 +1,95 @@
 #pragma once
-// What an edit slot relied on when it asked a modal question. The question
-// runs an event loop in which a report, a meter frame, a disconnect or the
-// user's navigation may change the addressed unit, the link, the page shown
-// or the item it shows; Yes acts only while all of them are as they were.
-// The slot's own checks (ready flag, item range) are run again by the slot.
+// Waiting on the user (a question, a file dialog, a dialog run with exec(), a
+// box) runs an event loop in which reports, meter frames, a lost link and the
+// user's navigation go on arriving. The rule for every edit that waits:
+//
+//   State read before the wait is the state acted on, re-checked after it.
+//
+// - What the slot acts on is fixed before the wait: the target value at the
+//   click (the toggle's new value, the link to make or to undo), the source
+//   and the item when the dialog opened. It is never read again from the
+//   store after the wait: a report that arrived meanwhile must not turn the
+//   user's choice into its opposite; when the store already holds the target,
+//   nothing (or the same value) is sent.
+// - After the wait the slot checks again what it checked before: its ready
+//   flag and ranges, the addressed unit, the link, the page and the item
+//   shown. If any of them changed, or the link is gone, it stores and sends
+//   nothing and leaves no flag behind for a later connection.
+// - No wait runs inside the receive path: a box that a message raises is shown
+//   after the message is handled.
+//
+// QuestionGuard holds what the slot read before the wait.
 
 #include "communicationexecute.h"
 #include "store.h"
+#include "uiservices.h"
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <QWidget>
 
 class QuestionGuard {
 public:
-    // `item`: the item the answer would act on, as the page names it now.
-    QuestionGuard(const QWidget *page, int item)
-        : m_unit(unitMode), m_linkOpen(linkOpen()), m_pageShown(page->isVisible()), m_item(item)
+    // `page`: the page or dialog that waits; nullptr when its visibility does
+    // not count. `item`: the item the answer would act on, as the page names
+    // it now. `target`: the value the click asks for.
+    QuestionGuard(const QWidget *page, int item, int target = 0)
+        : m_unit(unitMode),
+          m_linkOpen(linkOpen()),
+          m_openings(openings()),
+          m_pageShown(page && page->isVisible()),
+          m_item(item),
+          m_target(target)
     {
     }
+
+    // The value fixed at the click.
+    int target() const { return m_target; }
+    int item() const { return m_item; }
 
     // `item`: the same number, read from the page after the answer.
     bool holds(const QWidget *page, int item) const
     {
-        return unitMode == m_unit && linkOpen() == m_linkOpen && page->isVisible() == m_pageShown
-               && item == m_item;
+        return unitMode == m_unit && linkHolds() && (page && page->isVisible()) == m_pageShown && item == m_item;
+    }
+
+    // The link is as it was before the wait: still open (the same opening) or
+    // still closed.
+    bool linkHolds() const { return linkOpen() == m_linkOpen && openings() == m_openings; }
+    // Open before the wait and still the same link after it.
+    bool linkKept() const { return m_linkOpen && linkHolds(); }
+
+    static bool linkOpen() { return communication::CommunicationExecute::instance()->isOpen(); }
+
+    // For the dialogs that edit a unit's values at once (the send dialogs):
+    // each edit goes ahead only while the link is open and the units it
+    // addresses are present (0 names no unit). Otherwise the user is told
+    // why and the dialog closes; the caller stores and sends nothing.
+    static bool reachesUnits(QDialog *dialog, int unit, int otherUnit = 0)
+    {
+        const char *why = nullptr;
+        if (!linkOpen())
+            why = "请在联机状态使用!";
+        else if (!unitPresent(unit))
+            why = unit == 1 ? "未连接从机A!" : "未连接从机B!";
+        else if (otherUnit != 0 && !unitPresent(otherUnit))
+            why = otherUnit == 1 ? "未连接从机A!" : "未连接从机B!";
+        if (!why)
+            return true;
+        UiServices::instance()->information(dialog, ModelTitle, QCoreApplication::translate("QLabel", why));
+        dialog->reject();
+        return false;
     }
 
 private:
-    static bool linkOpen() { return communication::CommunicationExecute::instance()->isOpen(); }
+    static bool unitPresent(int unit) { return (unit == 1 ? unitPresentA : unit == 2 ? unitPresentB : 0) != 0; }
+
+    static quint64 openings() { return communication::CommunicationExecute::instance()->openings(); }
 
     int m_unit;
     bool m_linkOpen;
+    quint64 m_openings;
     bool m_pageShown;
     int m_item;
+    int m_target;
 };

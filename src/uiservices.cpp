@@ -108,6 +108,11 @@ QMessageBox::StandardButton RecordingUiServices::messageBox(BoxKind kind, QWidge
     return kind == Question ? questionAnswer : QMessageBox::Ok;
 }
 
+void UiServices::afterMessage(QObject *context, std::function<void()> show)
+{
+    QMetaObject::invokeMethod(context, std::move(show), Qt::QueuedConnection);
+}
+
 QString RecordingUiServices::getOpenFileName(QWidget *, const QString &caption, const QString &dir,
                                              const QString &filter)
 {

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QDialog;
+class QObject;
 class QWidget;
 
 class UiServices {
@@ -45,6 +46,10 @@ public:
                                          QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
                                          QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     void about(QWidget *parent, const QString &title, const QString &text);
+
+    // A box that a console message raises: shown once the message is handled
+    // (queued on `context`), so that no wait runs inside the receive path.
+    static void afterMessage(QObject *context, std::function<void()> show);
 
     // The process-wide services; the Qt implementation unless a test set another.
     static UiServices *instance();

@@ -5,6 +5,7 @@
 
 #include "alldata.h"
 #include "formcensus.h"
+#include "linkfixture.h"
 #include "bridge.h"
 #include "bridge_a.h"
 #include "bridge_b.h"
@@ -17,6 +18,7 @@
 #include "stereoview.h"
 #include "storefixture.h"
 #include "stylesheets.h"
+#include "uiservices.h"
 
 #define BRIDGE_FORM_HEADER "ui_bridge.h"
 #include BRIDGE_FORM_HEADER
@@ -162,7 +164,14 @@ private slots:
     {
         FormCensus::quietSheetWarnings();
     }
-    void init() { StoreFixture::reset(Store::K32); }
+    void init()
+    {
+        StoreFixture::reset(Store::K32);
+        // The dialogs edit while the link is open and their unit present.
+        LinkFixture::open();
+        unitPresentA = unitPresentB = 1;
+    }
+    void cleanupTestCase() { LinkFixture::close(); }
 
     // ---- Form ----------------------------------------------------------------
 
@@ -298,6 +307,43 @@ private slots:
         QCOMPARE(args.at(0).toByteArray(), FrameBuilder::buildAckCheck(args.at(1).toByteArray()));
     }
 
+    // An edit needs the link and the dialog's unit: without either the
+    // dialog stores and sends nothing, says why and closes.
+    void editsNeedLinkAndUnit_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("lost");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("A, link closed") << int(KindA) << "link" << u("请在联机状态使用!");
+        QTest::newRow("A, unit A gone") << int(KindA) << "unit" << u("未连接从机A!");
+        QTest::newRow("B, unit B gone") << int(KindB) << "unit" << u("未连接从机B!");
+    }
+    void editsNeedLinkAndUnit()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, lost);
+        QFETCH(QString, why);
+        RecordingUiServices services;
+        ScopedUiServices scope(&services);
+        Fixture f(kind);
+        const int select = kind == KindB ? 1 : 0;
+        f.open(0, select);
+        const QStringList looks = f.looks();
+        const QByteArray before = blocks();
+        if (lost == QLatin1String("link"))
+            LinkFixture::close();
+        else
+            (select == 0 ? unitPresentA : unitPresentB) = 0;
+        f.ui->horizontalSlider_AUX3_VOL_SEND->setValue(77);
+        f.ui->toolButton_ToPFLS_SW->click();
+        QCOMPARE(f.frames.count(), 0);
+        QCOMPARE(blocks(), before);
+        QCOMPARE(f.looks(), looks);
+        QVERIFY(!f.dialog->isVisible());
+        QVERIFY(!services.texts().isEmpty());
+        QCOMPARE(services.texts().first(), why);
+    }
+
     void effectRowsForMonoInputsOnly_data()
     {
         QTest::addColumn<int>("model");
@@ -320,6 +366,7 @@ private slots:
         QFETCH(int, item);
         QFETCH(bool, visible);
         StoreFixture::reset(model);
+        unitPresentA = unitPresentB = 1;
         Fixture f(KindA);
         // Shown once for the other kind of item first, so the rows must change.
         f.open(visible ? mainItem : 0, 0);
@@ -492,6 +539,7 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, item);
         StoreFixture::reset(model);
+        unitPresentA = unitPresentB = 1;
         for (UnitTables &t : unitTables) {
             std::fill(std::begin(t.block.tail), std::end(t.block.tail), uint8_t(33));
             t.block.bridgePfl(mainItem) = 127;

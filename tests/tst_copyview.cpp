@@ -3,6 +3,8 @@
 
 #include "alldata.h"
 #include "formcensus.h"
+#include "linkfixture.h"
+#include "uiservices.h"
 #include "buildcodes.h"
 #include "copyview.h"
 #include "storefixture.h"
@@ -121,7 +123,14 @@ private slots:
     {
         FormCensus::quietSheetWarnings({"propagateSizeHints"});
     }
-    void init() { StoreFixture::reset(Store::K32); }
+    void cleanupTestCase() { LinkFixture::close(); }
+    void init()
+    {
+        StoreFixture::reset(Store::K32);
+        // The dialog copies over the link only.
+        LinkFixture::open();
+        QVERIFY(LinkFixture::link()->isOpen());
+    }
 
     // ---- Form --------------------------------------------------------------------
 
@@ -428,6 +437,49 @@ private slots:
         QCOMPARE(f.frames.count(), 0);
         QCOMPARE(storeSnapshot(), before);
         QVERIFY(copyTargetList.isEmpty());
+    }
+
+    // Without the link the dialog opened on, OK copies and sends nothing and says why.
+    void okWithoutLink_data()
+    {
+        QTest::addColumn<bool>("closedBefore");  // else closed while the dialog is open
+        QTest::newRow("closed before opening") << true;
+        QTest::newRow("closed while open") << false;
+    }
+    void okWithoutLink()
+    {
+        QFETCH(bool, closedBefore);
+        fillDistinct();
+        RecordingUiServices services;
+        ScopedUiServices scope(&services);
+        Fixture f;
+        if (closedBefore)
+            LinkFixture::close();
+        f.open(4);
+        f.ui->channelButton(6)->click();
+        if (!closedBefore)
+            LinkFixture::close();
+        const QByteArray before = storeSnapshot();
+        f.ui->PushButton_OK->click();
+        QVERIFY(!f.dialog->isVisible());
+        QCOMPARE(f.frames.count(), 0);
+        QCOMPARE(storeSnapshot(), before);
+        QCOMPARE(services.texts(), QStringList{QString::fromUtf8("请在联机状态使用!")});
+    }
+
+    // The source is the item the dialog opened on: another item shown by OK
+    // copies nothing.
+    void sourceFixedAtOpening()
+    {
+        fillDistinct();
+        Fixture f;
+        f.open(4);
+        f.ui->channelButton(6)->click();
+        const QByteArray before = storeSnapshot();
+        selectedItem = 0;
+        f.ui->PushButton_OK->click();
+        QCOMPARE(f.frames.count(), 0);
+        QCOMPARE(storeSnapshot(), before);
     }
 };
 

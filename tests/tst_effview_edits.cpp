@@ -350,6 +350,35 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing.fx"))));  // reading creates nothing
     }
 
+    // The link lost while the file dialog is open: nothing is read, stored or
+    // sent, and the user is told why.
+    void importLinkLostWhileChoosing()
+    {
+        const QString path = dir.filePath(QStringLiteral("late.fx"));
+        QVERIFY(writeFile(path, otherPreset()));
+        Fixture f;
+        f.load(fx1Item);
+        QVERIFY(openLink());
+        struct Closing : RecordingUiServices {
+            QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter) override
+            {
+                closeLink();
+                return RecordingUiServices::getOpenFileName(parent, caption, dir, filter);
+            }
+        } closing;
+        closing.openFileName = path;
+        ScopedUiServices scope(&closing);
+        const QByteArray before = fxTables();
+        const QByteArray fxData = FxDataBlock;
+        f.page->SaveMenu_slot(40);
+        QCOMPARE(closing.fileRequests.size(), 1);
+        QCOMPARE(f.frames.count(), 0);
+        QCOMPARE(fxTables(), before);
+        QCOMPARE(FxDataBlock, fxData);
+        QCOMPARE(closing.texts(), QStringList({u("请先连接到设备!")}));
+    }
+
     // Import needs the link and an effect return as the selected item;
     // cancelled dialogs do nothing.
     void importGuards()
@@ -406,6 +435,27 @@ private slots:
         f.page->SaveMenu_slot(30);
         QCOMPARE(f.services.texts(), QStringList({u("数据保存中，出现未知错误!")}));
         QCOMPARE(f.frames.count(), 0);
+    }
+
+    // Another return shown while the file dialog is open: nothing is written.
+    void exportItemChangedWhileChoosing()
+    {
+        Fixture f;
+        f.load(fx1Item);
+        struct Moving : RecordingUiServices {
+            QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter) override
+            {
+                selectedItem = fx1Item + 1;
+                return RecordingUiServices::getSaveFileName(parent, caption, dir, filter);
+            }
+        } moving;
+        moving.saveFileName = dir.filePath(QStringLiteral("moved.fx"));
+        ScopedUiServices scope(&moving);
+        f.page->SaveMenu_slot(30);
+        QCOMPARE(moving.fileRequests.size(), 1);
+        QVERIFY(!QFile::exists(moving.saveFileName));
+        QVERIFY(moving.texts().isEmpty());
     }
 
     // The preset dialog: a preset button recalls, captions, closes; the

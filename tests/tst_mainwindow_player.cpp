@@ -209,9 +209,11 @@ void TestMainWindow::dispatcherWiring()
     emit d->Mp3PlayMode(3);
     QCOMPARE(w->modeButton->toolTip(), QStringLiteral("随机播放"));
 
+    // The boxes show after the message that raised them is handled.
     emit d->unitLost(1);
     emit d->copyDone();
-    QCOMPARE(env.ui.texts(), QStringList({"从机A连接已断开!", "复制完成! "}));
+    QVERIFY(env.ui.texts().isEmpty());
+    QTRY_COMPARE(env.ui.texts(), QStringList({"从机A连接已断开!", "复制完成! "}));
     QCOMPARE(env.ui.boxes.at(0).kind, UiServices::Information);
     QCOMPARE(env.ui.boxes.at(1).kind, UiServices::About);
 

@@ -989,6 +989,9 @@ void TestSlaveInputView::echoes()
     QCOMPARE(f.relayed->count(), 1);
     QCOMPARE(f.relayed->at(0), (QList<QVariant>{c.type, c.item, c.value}));
     QVERIFY2(Snapshot() == expected, "store differs from the expected tables");
+    // A box the report raises shows once the report is handled.
+    QVERIFY(f.services.boxes.isEmpty());
+    QCoreApplication::processEvents();
     QCOMPARE(f.services.boxes.size(), c.boxes);
     c.check(f, unit);
     QCOMPARE(f.frames->count(), 0);

@@ -4,6 +4,8 @@
 // centring, console echoes and the texts in both languages.
 #include "alldata.h"
 #include "formcensus.h"
+#include "linkfixture.h"
+#include "uiservices.h"
 #include "buildcodes.h"
 #include "containersheets.h"
 #include "dslider.h"
@@ -86,6 +88,9 @@ class TestSlaveSend : public QObject {
         unitMode = mode;
         bridgeUnitFlag = flag;
         selectedItem = channel;
+        // The dialog edits while the link is open and the units it addresses present.
+        LinkFixture::open();
+        unitPresentA = unitPresentB = 1;
         if (unit == 1)
             dialog.reset(new SlaveA_Send);
         else
@@ -98,6 +103,7 @@ private slots:
         FormCensus::quietSheetWarnings();
     }
     void cleanup() { dialog.reset(); }
+    void cleanupTestCase() { LinkFixture::close(); }
 
     void formCensus()
     {
@@ -241,6 +247,43 @@ private slots:
         QVERIFY(sameTables(unitTables[0], expected[0]));
         QVERIFY(sameTables(unitTables[1], expected[1]));
         QCOMPARE(sent(frames), payload.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{payload});
+    }
+
+    // An edit needs the link and the units it addresses: without them the
+    // dialog stores and sends nothing, says why and closes.
+    void editsNeedLinkAndUnits_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("lost");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("A own, link closed") << 1 << 1 << "link" << QString::fromUtf8("请在联机状态使用!");
+        QTest::newRow("A own, unit A gone") << 1 << 1 << "A" << QString::fromUtf8("未连接从机A!");
+        QTest::newRow("A bridge, unit B gone") << 1 << 2 << "B" << QString::fromUtf8("未连接从机B!");
+    }
+    void editsNeedLinkAndUnits()
+    {
+        QFETCH(int, unit);
+        QFETCH(int, mode);
+        QFETCH(QString, lost);
+        QFETCH(QString, why);
+        RecordingUiServices services;
+        ScopedUiServices scope(&services);
+        build(unit, mode, 0, 3);
+        dialog->show();
+        const UnitTables before[2] = {unitTables[0], unitTables[1]};
+        QSignalSpy frames(dialog.get(), &SlaveSendBase::CommunicationWrite);
+        if (lost == QLatin1String("link"))
+            LinkFixture::close();
+        else
+            (lost == QLatin1String("A") ? unitPresentA : unitPresentB) = 0;
+        dialog->form()->outputSwitch(2)->click();
+        dialog->form()->horizontalSlider_EFF1_VOL_SEND->setValue(90);
+        QVERIFY(sameTables(unitTables[0], before[0]));
+        QVERIFY(sameTables(unitTables[1], before[1]));
+        QVERIFY(frames.isEmpty());
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(services.texts().value(0), why);
     }
 
     // A switch word other than 0 and 127 counts as on.

@@ -318,7 +318,8 @@ void SlaveInputViewBase::applyEcho(int action, int item, int sub)
     case EchoCopyDone:
         if (sub >= 0 && sub < Channels) {
             copyDone(item, sub);
-            UiServices::instance()->about(nullptr, ModelTitle, labelText("复制完成! "));
+            UiServices::afterMessage(
+                this, [] { UiServices::instance()->about(nullptr, ModelTitle, labelText("复制完成! ")); });
         }
         break;
     default:

@@ -268,7 +268,8 @@ void SlaveSelectViewBase::all_Button_48V_slot(int num)
     };
     if (!allowed())
         return;
-    const QuestionGuard guard(this, num);
+    // The value the click asks for is fixed before the question.
+    const QuestionGuard guard(this, num, toggled(Store::unitChannel(m_unit, num)->get(ChannelWord::Phantom)));
     const QMessageBox::StandardButton answer = UiServices::instance()->question(
         this, QString(), QCoreApplication::translate("QLabel", "正在操作48V？"), QMessageBox::Yes | QMessageBox::No,
         QMessageBox::NoButton);
@@ -276,9 +277,12 @@ void SlaveSelectViewBase::all_Button_48V_slot(int num)
     if (answer != QMessageBox::Yes || !allowed() || !guard.holds(this, num))
         return;
     ChannelRecord &rec = *Store::unitChannel(m_unit, num);
-    rec[ChannelWord::Phantom] = toggled(rec[ChannelWord::Phantom]);
+    // The unit reported the asked-for value meanwhile: it has it already.
+    const bool reported = rec[ChannelWord::Phantom] == guard.target();
+    rec[ChannelWord::Phantom] = guard.target();
     setLook(ui->channel[num - unitInputItem].phantom, rec[ChannelWord::Phantom] != 0, SelectSheet::PhantomOn);
-    send(BuildCode::Phantom, num);
+    if (!reported)
+        send(BuildCode::Phantom, num);
 }
 
 void SlaveSelectViewBase::FaderToStore(int item)

@@ -6,6 +6,7 @@
 #include "debuglog.h"
 #include "dslider.h"
 #include "inputsheets.h"
+#include "questionguard.h"
 #include "store.h"
 #include "stylesheets.h"
 // A C++ form, not uic output: included through a macro so that AUTOUIC does
@@ -68,6 +69,15 @@ ChannelRecord *SlaveSendBase::record() const
 }
 
 UnitByteBlock &SlaveSendBase::otherBlock() const { return Store::unit(m_unit == 1 ? 2 : 1)->block; }
+
+bool SlaveSendBase::reachable()
+{
+    // Own unit: that unit; bridge: the addressed unit and this one.
+    if (QuestionGuard::reachesUnits(this, m_unit, mode() == Mode::Bridge ? unitMode : 0))
+        return true;
+    RefreshFromData();  // a moved slider goes back to what is stored
+    return false;
+}
 
 void SlaveSendBase::send(int code, int sub)
 {
@@ -156,7 +166,7 @@ void SlaveSendBase::allButtonSlot_SW(int num)
                  .arg(m_channel)
                  .arg(num)
                  .arg((*r)[ChannelWord::OutSwitch + num]));
-    if (!m_ready || !r || num < 0 || num >= Outputs || m == Mode::Refused)
+    if (!m_ready || !r || num < 0 || num >= Outputs || m == Mode::Refused || !reachable())
         return;
     int32_t &word = (*r)[ChannelWord::OutSwitch + num];
     word = word == 0 ? 127 : 0;
@@ -173,7 +183,7 @@ void SlaveSendBase::effectSend(int n, int value)
 {
     const Mode m = mode();
     ChannelRecord *r = record();
-    if (!m_ready || !r || m == Mode::Refused)
+    if (!m_ready || !r || m == Mode::Refused || !reachable())
         return;
     (*r)[ChannelWord::FxSend + n] = value;
     AllData::setLevelLabel(n == 0 ? ui->label_EFF1_VOL_SEND : ui->label_EFF2_VOL_SEND, value);
@@ -198,7 +208,7 @@ void SlaveSendBase::on_toolButton_ToPFLS_SW_clicked()
     // The switch belongs to the bridge: in own-unit mode (where it is hidden)
     // a click would write the other unit's byte and send the addressed unit's.
     ChannelRecord *r = record();
-    if (!m_ready || !r || mode() != Mode::Bridge)
+    if (!m_ready || !r || mode() != Mode::Bridge || !reachable())
         return;
     int32_t &word = (*r)[ChannelWord::BridgePfl];
     word = word == 0 ? 127 : 0;

@@ -62,6 +62,8 @@ private:
     void showEffectSend(int n);
     void showMonitor();
     void send(int code, int sub);
+    // The link open and the units the edit addresses present; else the dialog says why and closes.
+    bool reachable();
 
     Ui_Slave_Send *ui;
     int m_unit;

@@ -71,6 +71,7 @@ void CommunicationExecute::adoptDevice(int kind, QIODevice *io)
 {
     device_ = std::make_unique<CommDevice>();
     device_->setDevice(kind, io);
+    ++openings_;
     open_ = true;
     if (!manualTick_)
         pollTimer_->start();

@@ -54,6 +54,9 @@ public:
     int deviceState() const { return open_.load() ? 0 : -1; }
     // True while a device is open. Safe from any thread.
     bool isOpen() const { return open_.load(); }
+    // Counts the devices opened so far: a slot that waited on the user tells a
+    // link closed and opened again from the one it saw. Safe from any thread.
+    quint64 openings() const { return openings_.load(); }
 
     // Replaces the device factory; takes effect at the next init. Safe from any thread.
     void setDeviceFactory(std::shared_ptr<DeviceFactory> factory);
@@ -119,6 +122,7 @@ private:
     bool manualTick_ = false;
     quint64 closeCount_ = 0;  // lets a loop notice a Close() from a connected slot
     std::atomic<bool> open_{false};
+    std::atomic<quint64> openings_{0};
 
     mutable QMutex factoryMutex_;
     std::shared_ptr<DeviceFactory> factory_;
