@@ -31,6 +31,21 @@ inline void writeSettings(const QString &folder, const QString &language = QStri
     f.write("[config]\nIP=127.0.0.1\nPORT=18080\nlanguage=" + language.toLatin1() + "\n");
 }
 
+// A meter frame: the console part of the model's size, each unit's presence
+// byte (with its 30 meter bytes when present), then an absent player.
+inline QByteArray meterFrame(int model, bool unitA, bool unitB)
+{
+    const int consoleBytes = model == Store::K32 ? 64 : model == Store::K24 ? 56 : 42;
+    QByteArray p = QByteArray::fromHex("f2f5") + QByteArray(consoleBytes, char(1));
+    for (bool present : {unitA, unitB}) {
+        p.append(char(present ? 1 : 0));
+        if (present)
+            p.append(QByteArray(30, char(5)));
+    }
+    p.append(char(0));
+    return p;
+}
+
 // The payload of a console frame (header, sequence, length, payload, sum).
 inline QByteArray payloadOf(const QByteArray &frame)
 {

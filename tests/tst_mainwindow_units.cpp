@@ -32,21 +32,6 @@
 
 namespace {
 
-// A meter frame of the model: the console part, then each unit's presence
-// byte (and its 30 meter bytes when present), then an absent player.
-QByteArray meterFrame(int model, bool unitA, bool unitB)
-{
-    const int consoleBytes = model == Store::K32 ? 64 : model == Store::K24 ? 56 : 42;
-    QByteArray p = QByteArray::fromHex("f2f5") + QByteArray(consoleBytes, char(1));
-    for (bool present : {unitA, unitB}) {
-        p.append(char(present ? 1 : 0));
-        if (present)
-            p.append(QByteArray(30, char(5)));
-    }
-    p.append(char(0));
-    return p;
-}
-
 QString u(const char *text) { return QString::fromUtf8(text); }
 
 // The tables of one side: 0 the console, 1 unit A, 2 unit B.
@@ -103,7 +88,7 @@ class TestMainWindowUnits : public QObject {
         MainWindow *w = env.window(Store::K32);
         ReplyDispatcher *d = w->replyDispatcher();
         d->setConnected(true);
-        d->dispatch(meterFrame(Store::K32, true, true));
+        d->dispatch(MainWindowTest::meterFrame(Store::K32, true, true));
         d->setUnitNotLoaded(1, false);
         d->setUnitNotLoaded(2, false);
         return w;
@@ -137,12 +122,12 @@ private slots:
 
         ReplyDispatcher *d = w->replyDispatcher();
         d->setConnected(true);
-        d->dispatch(meterFrame(model, false, true));
+        d->dispatch(MainWindowTest::meterFrame(model, false, true));
         QVERIFY(menu->menuAction()->isVisible());
         QVERIFY(!entryA->isEnabled());
         QVERIFY(entryB->isEnabled());
 
-        d->dispatch(meterFrame(model, true, true));
+        d->dispatch(MainWindowTest::meterFrame(model, true, true));
         QVERIFY(menu->menuAction()->isVisible());
         QVERIFY(entryA->isEnabled() && entryB->isEnabled());
 
@@ -152,7 +137,7 @@ private slots:
         QCOMPARE(unitMode, 1);
         QCOMPARE(activeUnit, 1);
 
-        d->dispatch(meterFrame(model, false, false));
+        d->dispatch(MainWindowTest::meterFrame(model, false, false));
         QVERIFY(!menu->menuAction()->isVisible());
         QVERIFY(!entryA->isEnabled() && !entryB->isEnabled());
     }
@@ -290,7 +275,7 @@ void TestMainWindowUnits::phantomQuestion()
     AnsweringServices services;
     ScopedUiServices scope(&services);
     if (whileOpen == "lost")
-        services.whileOpen = [d] { d->dispatch(meterFrame(Store::K32, false, true)); };
+        services.whileOpen = [d] { d->dispatch(MainWindowTest::meterFrame(Store::K32, false, true)); };
     else if (whileOpen == "other")
         services.whileOpen = [w] { w->findChild<QAction *>(QStringLiteral("actionUnitB"))->trigger(); };
     // The process-wide link over an in-memory device, opened before the click

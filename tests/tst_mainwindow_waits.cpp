@@ -49,20 +49,6 @@ namespace {
 QString u(const char *text) { return QString::fromUtf8(text); }
 QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
 
-// A K32 meter frame: the console part, each unit's presence byte (and its 30
-// meter bytes when present), then an absent player.
-QByteArray meterFrame(bool unitA, bool unitB)
-{
-    QByteArray p = hex("f2f5") + QByteArray(64, char(1));
-    for (bool present : {unitA, unitB}) {
-        p.append(char(present ? 1 : 0));
-        if (present)
-            p.append(QByteArray(30, char(5)));
-    }
-    p.append(char(0));
-    return p;
-}
-
 QByteArray consoleTables()
 {
     return QByteArray(reinterpret_cast<const char *>(channelTable), sizeof channelTable) +
@@ -168,7 +154,7 @@ class TestMainWindowWaits : public QObject {
             spies.push_back(std::make_unique<QSignalSpy>(o, SIGNAL(CommunicationWrite(QByteArray, QByteArray))));
         connect(w);
         if (units) {
-            receive(w, meterFrame(true, true));
+            receive(w, meterFrame(Store::K32, true, true));
             w->replyDispatcher()->setUnitNotLoaded(1, false);
             w->replyDispatcher()->setUnitNotLoaded(2, false);
         }
@@ -465,7 +451,7 @@ private slots:
         services.boxText = u("从机A连接已断开!");
         services.whileOpen = [this, w] { loseLink(w); };
 
-        receive(w, meterFrame(false, true));
+        receive(w, meterFrame(Store::K32, false, true));
         QVERIFY(!services.texts().contains(services.boxText));  // not inside the frame's handling
         QTRY_VERIFY(services.texts().contains(services.boxText));
 

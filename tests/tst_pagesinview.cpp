@@ -42,16 +42,6 @@ constexpr int ReportedGain = 80;
 constexpr int ReportedQ = 30;
 constexpr int ReportedHz = 1000;
 
-// A K32 meter frame: the console part, each unit's presence byte (with its
-// 30 meter bytes when present), no player.
-QByteArray meterFrame(bool units)
-{
-    QByteArray p = QByteArray::fromHex("f2f5") + QByteArray(64, char(1));
-    for (int unit = 0; unit < 2; ++unit)
-        p += units ? char(1) + QByteArray(30, char(5)) : QByteArray(1, char(0));
-    return p + char(0);
-}
-
 // Band `Band` of channel 1: the console's own report, or unit A's wrapped one.
 QByteArray bandReport(int side)
 {
@@ -98,7 +88,7 @@ class TestPagesInView : public QObject {
     static void unitsBack(MainWindow *w)
     {
         ReplyDispatcher *d = w->replyDispatcher();
-        d->dispatch(meterFrame(true));
+        d->dispatch(meterFrame(Store::K32, true, true));
         d->setUnitNotLoaded(1, false);
         d->setUnitNotLoaded(2, false);
     }
@@ -111,7 +101,7 @@ class TestPagesInView : public QObject {
             if (unitMode != 0) {
                 // Only a shown unit going away brings the console page back,
                 // showing the selected item (channel 1).
-                w->replyDispatcher()->dispatch(meterFrame(false));
+                w->replyDispatcher()->dispatch(meterFrame(Store::K32, false, false));
                 unitsBack(w);
             } else {
                 QVERIFY(QMetaObject::invokeMethod(w, "enterInterface", Q_ARG(int, 0)));
