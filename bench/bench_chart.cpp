@@ -58,7 +58,7 @@ void BM_RedrawAll(benchmark::State &state)
     chart->setSelectedBand(-1);
     for (auto _ : state) {
         chart->redrawAll();
-        benchmark::DoNotOptimize(chart->frame().cacheKey());
+        benchmark::DoNotOptimize(chart->sumCurvePoints().constData());
     }
     sizeLabel(state);
 }

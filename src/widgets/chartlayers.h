@@ -1,0 +1,78 @@
+#pragma once
+// Pieces of the EQ chart's picture that are kept between redraws, and the
+// strip-wise drawing that makes long outlines cheap.
+//
+// The raster engine scan-converts an antialiased outline in horizontal bands
+// and walks the whole outline again for every band; an outline as wide as a
+// large chart overflows its cell pool and is walked many times over. The
+// helpers here draw such outlines as narrow vertical pieces instead. A piece
+// keeps every edge that reaches into its columns unchanged and closes itself
+// outside them, so each pixel receives exactly the coverage, and the same
+// blend, that drawing the whole outline at once gives it.
+
+#include <QImage>
+#include <QPolygonF>
+#include <QVector>
+
+class QBrush;
+class QPainter;
+
+namespace ChartLayers {
+
+// Per image row, one half-open column range [x0, x1); empty where x0 >= x1.
+class RowRanges {
+public:
+    void reset(int rows);
+    void add(int row, int x0, int x1);
+    void addAll(int width);
+    bool isEmpty() const { return !any; }
+    int rows() const { return int(x0s.size()); }
+    int x0(int row) const { return x0s[row]; }
+    int x1(int row) const { return x1s[row]; }
+
+private:
+    QVector<int> x0s;
+    QVector<int> x1s;
+    bool any = false;
+};
+
+// The pixels one band's fill leaves on a transparent picture. The fill
+// colour is pure red, so every premultiplied pixel is (a, 0, 0, a) and only
+// its alpha is kept, as runs of one row each.
+class FillMask {
+public:
+    // Fills `outline` (x rising, closed along its first and last points' row)
+    // with `brush` into a width x height picture, strip by strip through
+    // `scratch`, a transparent premultiplied image at least `stripWidth`
+    // wide and `height` high that is left transparent again.
+    void render(const QPolygonF &outline, const QBrush &brush, int width, int height, QImage &scratch);
+    void clear();
+    // Blends the fill over `target` (an opaque 32-bit image) as the painter
+    // blends a premultiplied source over it, within `limit`.
+    void composite(QImage &target, const RowRanges &limit) const;
+    void addExtent(RowRanges &ranges) const;
+    bool isEmpty() const { return runs.isEmpty(); }
+    int bytes() const { return int(values.size()) + int(runs.size() * sizeof(Run)); }
+
+private:
+    struct Run {
+        int row;
+        int x0;
+        int length;
+        int offset;
+    };
+    QVector<Run> runs;
+    QByteArray values;
+};
+
+// Strokes a polyline (x rising) with the painter's pen, in pieces of
+// `stripWidth` columns each clipped to its columns; `reach` is how far the
+// pen's marks extend beyond a point (half the width, caps, joins and
+// antialiasing). Appends the rectangles it may have painted to `marks`.
+void strokeInStrips(QPainter &painter, const QPolygonF &line, int width, int height, int stripWidth,
+                    int reach, QVector<QRect> &marks);
+
+constexpr int StripWidth = 128;
+constexpr int CurveStripWidth = 64;
+
+} // namespace ChartLayers
