@@ -375,7 +375,32 @@ void Chartview::drawGrid()
         painter.drawText(QRectF(int(geo.plotX0 + offset - 15.0f), labelTop, 30, 15), Qt::AlignCenter, text);
     }
     painter.end();
-    gridImage = image;
+    // White and grey on grey: one byte a pixel holds it exactly. Should the
+    // platform's text rendering add colour, the picture is kept as drawn.
+    bool gray = true;
+    for (int row = 0; row < h && gray; ++row) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(row));
+        for (int x = 0; x < w; ++x)
+            if (qRed(line[x]) != qGreen(line[x]) || qGreen(line[x]) != qBlue(line[x])) {
+                gray = false;
+                break;
+            }
+    }
+    gridImage = gray ? image.convertToFormat(QImage::Format_Grayscale8) : image;
+}
+
+// Copies columns [x0, x1) of one row of the grid into a 32-bit image.
+void Chartview::copyGridRow(QImage &target, int row, int x0, int x1) const
+{
+    QRgb *out = reinterpret_cast<QRgb *>(target.scanLine(row)) + x0;
+    if (gridImage.format() == QImage::Format_Grayscale8) {
+        const uchar *in = gridImage.constScanLine(row) + x0;
+        for (int x = x0; x < x1; ++x, ++in)
+            *out++ = qRgb(*in, *in, *in);
+    } else {
+        std::memcpy(out, reinterpret_cast<const QRgb *>(gridImage.constScanLine(row)) + x0,
+                    size_t(x1 - x0) * sizeof(QRgb));
+    }
 }
 
 // ---------------------------------------------------------------- curves
@@ -498,9 +523,7 @@ void Chartview::composeBase(int excluded)
             const int x0 = std::max(0, baseDirty.x0(row));
             const int x1 = std::min(w, baseDirty.x1(row));
             if (x0 < x1)
-                std::memcpy(reinterpret_cast<QRgb *>(baseImage.scanLine(row)) + x0,
-                            reinterpret_cast<const QRgb *>(gridImage.constScanLine(row)) + x0,
-                            size_t(x1 - x0) * sizeof(QRgb));
+                copyGridRow(baseImage, row, x0, x1);
         }
         for (int band = 0; band < n; ++band)
             if (wanted[band])
@@ -515,10 +538,24 @@ void Chartview::composeBase(int excluded)
     }
 }
 
-void Chartview::startFrame(const QImage &from)
+// A frame of the grid alone (no curve loaded).
+void Chartview::startGridFrame()
 {
-    const bool fromBase = &from == &baseImage;
-    if (!fromBase || !frameFromBase || frameImage.size() != from.size() || frameImage.format() != from.format()
+    if (frameImage.size() != gridImage.size() || frameImage.format() != QImage::Format_RGB32)
+        frameImage = QImage(gridImage.size(), QImage::Format_RGB32);
+    for (int row = 0; row < gridImage.height(); ++row)
+        copyGridRow(frameImage, row, 0, gridImage.width());
+    frameFromBase = false;
+    restoreRects.clear();
+    finishFrame();
+}
+
+// Makes the frame the base again: in full after a resize or a grid-only
+// frame, otherwise only where the last frame drew or the base changed.
+void Chartview::startFrame()
+{
+    const QImage &from = baseImage;
+    if (!frameFromBase || frameImage.size() != from.size() || frameImage.format() != from.format()
         || restoreRows.rows() != from.height()) {
         if (frameImage.size() != from.size() || frameImage.format() != from.format())
             frameImage = QImage(from.size(), from.format());
@@ -541,7 +578,7 @@ void Chartview::startFrame(const QImage &from)
                             size_t(r.width()) * sizeof(QRgb));
         }
     }
-    frameFromBase = fromBase;
+    frameFromBase = true;
     restoreRows.reset(from.height());
     restoreRects.clear();
 }
@@ -577,12 +614,11 @@ void Chartview::redrawAll()
     if (gridImage.isNull())
         return; // not laid out yet: the first resize draws
     if (curve.bandCount == -1) {
-        startFrame(gridImage);
-        finishFrame();
+        startGridFrame();
         return;
     }
     composeBase(-1);
-    startFrame(baseImage);
+    startFrame();
     QPainter painter(&frameImage);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const int n = EqResponse::usedBands(curve);
@@ -603,8 +639,7 @@ void Chartview::redrawSelected()
     if (!active || gridImage.isNull())
         return;
     if (curve.bandCount == -1) {
-        startFrame(gridImage);
-        finishFrame();
+        startGridFrame();
         return;
     }
     // The selection is shared: another chart may have moved it since this
@@ -612,7 +647,7 @@ void Chartview::redrawSelected()
     const int s = sharedSelection;
     const bool ownBand = isOwnBand(s);
     composeBase(ownBand ? s : -1);
-    startFrame(baseImage);
+    startFrame();
     if (ownBand) {
         refreshFill(s);
         ChartLayers::RowRanges all;

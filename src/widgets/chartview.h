@@ -105,7 +105,9 @@ private:
     void invalidatePictures();
     void refreshFill(int band);
     void composeBase(int excluded);
-    void startFrame(const QImage &from);
+    void startFrame();
+    void startGridFrame();
+    void copyGridRow(QImage &target, int row, int x0, int x1) const;
     void markDrawn(const QRectF &area);
     void finishFrame();
     QPolygonF bandOutline() const;
