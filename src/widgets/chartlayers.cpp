@@ -194,14 +194,91 @@ QRect markOf(const QPointF *points, int count, int x0, int x1, int reach)
 
 } // namespace
 
-void strokeInStrips(QPainter &painter, const QPolygonF &line, int width, int height, int stripWidth, int reach,
-                    QVector<QRect> &marks)
+namespace {
+
+void savePixels(const QImage &image, const QRect &r, QVector<QRgb> &out)
 {
+    out.resize(r.width() * r.height());
+    QRgb *dst = out.data();
+    for (int y = r.top(); y <= r.bottom(); ++y, dst += r.width())
+        std::memcpy(dst, reinterpret_cast<const QRgb *>(image.constScanLine(y)) + r.left(),
+                    size_t(r.width()) * sizeof(QRgb));
+}
+
+bool pixelsMatch(const QImage &image, const QRect &r, const QVector<QRgb> &saved)
+{
+    if (saved.size() != r.width() * r.height())
+        return false;
+    const QRgb *src = saved.constData();
+    for (int y = r.top(); y <= r.bottom(); ++y, src += r.width())
+        if (std::memcmp(src, reinterpret_cast<const QRgb *>(image.constScanLine(y)) + r.left(),
+                        size_t(r.width()) * sizeof(QRgb))
+            != 0)
+            return false;
+    return true;
+}
+
+void restorePixels(QImage &image, const QRect &r, const QVector<QRgb> &saved)
+{
+    const QRgb *src = saved.constData();
+    for (int y = r.top(); y <= r.bottom(); ++y, src += r.width())
+        std::memcpy(reinterpret_cast<QRgb *>(image.scanLine(y)) + r.left(), src, size_t(r.width()) * sizeof(QRgb));
+}
+
+bool samePoints(const QVector<QPointF> &kept, const QPointF *points, int count)
+{
+    return kept.size() == count && std::memcmp(kept.constData(), points, size_t(count) * sizeof(QPointF)) == 0;
+}
+
+} // namespace
+
+int StrokePieces::bytes() const
+{
+    int total = 0;
+    for (const Piece &p : pieces)
+        total += int((p.points.size() * sizeof(QPointF)) + (p.below.size() + p.after.size()) * sizeof(QRgb));
+    return total;
+}
+
+void strokeInStrips(QPainter &painter, QImage &image, const QPolygonF &line, int stripWidth, int reach,
+                    StrokePieces &cache, QVector<QRect> &marks)
+{
+    const int width = image.width();
+    const int height = image.height();
     const int n = line.size();
     if (n < 2) {
         painter.drawPolyline(line);
         return;
     }
+    // One piece: drawn from its points, or copied when nothing about it
+    // changed since it was saved.
+    auto piece = [&](const QPointF *points, int count, int x0, int x1, bool clip) {
+        const QRect mark = markOf(points, count, x0, x1, reach);
+        marks.append(mark);
+        const QRect area = mark & image.rect();
+        if (cache.next == cache.pieces.size())
+            cache.pieces.append(StrokePieces::Piece());
+        StrokePieces::Piece &kept = cache.pieces[cache.next++];
+        const bool still = samePoints(kept.points, points, count) && kept.rect == area;
+        if (still && kept.saved && pixelsMatch(image, area, kept.below)) {
+            restorePixels(image, area, kept.after);
+            return;
+        }
+        const bool save = still && !area.isEmpty();
+        if (save)
+            savePixels(image, area, kept.below);
+        if (clip)
+            painter.setClipRect(QRect(x0, 0, x1 - x0, height));
+        painter.drawPolyline(points, count);
+        if (save)
+            savePixels(image, area, kept.after);
+        kept.saved = save;
+        kept.rect = area;
+        if (!still) {
+            kept.points.resize(count);
+            std::memcpy(kept.points.data(), points, size_t(count) * sizeof(QPointF));
+        }
+    };
     double minX = line.first().x();
     double maxX = minX;
     for (const QPointF &p : line) {
@@ -211,8 +288,7 @@ void strokeInStrips(QPainter &painter, const QPolygonF &line, int width, int hei
     const int firstCol = std::max(0, int(std::floor(minX)) - reach - 1);
     const int endCol = std::min(width, int(std::ceil(maxX)) + reach + 2);
     if (endCol - firstCol <= stripWidth) {
-        painter.drawPolyline(line);
-        marks.append(markOf(line.constData(), n, firstCol, endCol, reach));
+        piece(line.constData(), n, firstCol, endCol, false);
         return;
     }
     const int margin = reach + PieceMargin;
@@ -224,9 +300,7 @@ void strokeInStrips(QPainter &painter, const QPolygonF &line, int width, int hei
         int j1 = j0;
         while (j1 < n - 1 && line[j1].x() < b + margin)
             ++j1;
-        painter.setClipRect(QRect(a, 0, b - a, height));
-        painter.drawPolyline(line.constData() + j0, j1 - j0 + 1);
-        marks.append(markOf(line.constData() + j0, j1 - j0 + 1, a, b, reach));
+        piece(line.constData() + j0, j1 - j0 + 1, a, b, true);
     }
     painter.setClipping(false);
 }

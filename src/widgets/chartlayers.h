@@ -65,12 +65,32 @@ private:
     QByteArray values;
 };
 
-// Strokes a polyline (x rising) with the painter's pen, in pieces of
-// `stripWidth` columns each clipped to its columns; `reach` is how far the
-// pen's marks extend beyond a point (half the width, caps, joins and
+// The pieces of a stroke as last drawn. A piece whose points and the pixels
+// under it are as last time is copied in instead of drawn: drawing it
+// depends on nothing else. Pieces are saved only once they stood still for
+// a frame, so a curve that moves every frame costs no copies.
+struct StrokePieces {
+    void beginFrame() { next = 0; }
+    void clear() { pieces.clear(); }
+    int bytes() const;
+
+    struct Piece {
+        QVector<QPointF> points;
+        QRect rect;
+        bool saved = false;
+        QVector<QRgb> below;
+        QVector<QRgb> after;
+    };
+    QVector<Piece> pieces;
+    int next = 0;
+};
+
+// Strokes a polyline (x rising) with the painter's pen on `image`, in
+// pieces of `stripWidth` columns each clipped to its columns; `reach` is how
+// far the pen's marks extend beyond a point (half the width, caps, joins and
 // antialiasing). Appends the rectangles it may have painted to `marks`.
-void strokeInStrips(QPainter &painter, const QPolygonF &line, int width, int height, int stripWidth,
-                    int reach, QVector<QRect> &marks);
+void strokeInStrips(QPainter &painter, QImage &image, const QPolygonF &line, int stripWidth, int reach,
+                    StrokePieces &cache, QVector<QRect> &marks);
 
 constexpr int StripWidth = 128;
 constexpr int CurveStripWidth = 64;

@@ -464,6 +464,7 @@ void Chartview::invalidatePictures()
         handlePatches[band].valid = false;
     }
     frameFromBase = false;
+    curvePieces.clear();
     stripScratch = QImage(ChartLayers::StripWidth, size.height(), QImage::Format_ARGB32_Premultiplied);
     stripScratch.fill(Qt::transparent);
     const QFontMetrics metrics(handleFont);
@@ -719,6 +720,7 @@ QPolygonF Chartview::bandOutline() const
 void Chartview::drawSumCurve(QPainter &painter)
 {
     QPen pen(CurveColor, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    curvePieces.beginFrame();
     painter.save();
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
@@ -741,8 +743,8 @@ void Chartview::drawSumCurve(QPainter &painter)
             const double edge = p.y() < top ? top : bottom;
             if (!curveRun.isEmpty()) {
                 curveRun << QPointF(p.x(), edge);
-                ChartLayers::strokeInStrips(painter, curveRun, frameImage.width(), frameImage.height(),
-                                            ChartLayers::CurveStripWidth, CurveReach, restoreRects);
+                ChartLayers::strokeInStrips(painter, frameImage, curveRun, ChartLayers::CurveStripWidth,
+                                            CurveReach, curvePieces, restoreRects);
                 curveRun.clear();
             }
             outsideSeen = true;
@@ -751,8 +753,8 @@ void Chartview::drawSumCurve(QPainter &painter)
         }
     }
     if (curveRun.size() > 1)
-        ChartLayers::strokeInStrips(painter, curveRun, frameImage.width(), frameImage.height(),
-                                    ChartLayers::CurveStripWidth, CurveReach, restoreRects);
+        ChartLayers::strokeInStrips(painter, frameImage, curveRun, ChartLayers::CurveStripWidth, CurveReach,
+                                    curvePieces, restoreRects);
     curveRun.clear();
     painter.restore();
 }

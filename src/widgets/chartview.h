@@ -219,6 +219,7 @@ private:
         QVector<QRgb> after;
     };
     HandlePatch handlePatches[EqMaxBands];
+    ChartLayers::StrokePieces curvePieces;
     int handleReach = 12;
 
     QFont gridFont;
