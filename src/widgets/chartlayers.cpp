@@ -194,8 +194,6 @@ QRect markOf(const QPointF *points, int count, int x0, int x1, int reach)
 
 } // namespace
 
-namespace {
-
 void savePixels(const QImage &image, const QRect &r, QVector<QRgb> &out)
 {
     out.resize(r.width() * r.height());
@@ -224,6 +222,8 @@ void restorePixels(QImage &image, const QRect &r, const QVector<QRgb> &saved)
     for (int y = r.top(); y <= r.bottom(); ++y, src += r.width())
         std::memcpy(reinterpret_cast<QRgb *>(image.scanLine(y)) + r.left(), src, size_t(r.width()) * sizeof(QRgb));
 }
+
+namespace {
 
 bool samePoints(const QVector<QPointF> &kept, const QPointF *points, int count)
 {

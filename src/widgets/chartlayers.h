@@ -92,6 +92,12 @@ struct StrokePieces {
 void strokeInStrips(QPainter &painter, QImage &image, const QPolygonF &line, int stripWidth, int reach,
                     StrokePieces &cache, QVector<QRect> &marks);
 
+// Copies of the pixels of one rectangle (inside `image`), for pictures that
+// are kept as the pixels they left.
+void savePixels(const QImage &image, const QRect &r, QVector<QRgb> &out);
+bool pixelsMatch(const QImage &image, const QRect &r, const QVector<QRgb> &saved);
+void restorePixels(QImage &image, const QRect &r, const QVector<QRgb> &saved);
+
 constexpr int StripWidth = 128;
 constexpr int CurveStripWidth = 64;
 

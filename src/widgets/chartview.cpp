@@ -389,60 +389,7 @@ void Chartview::drawGrid()
     gridImage = gray ? image.convertToFormat(QImage::Format_Grayscale8) : image;
 }
 
-// Copies columns [x0, x1) of one row of the grid into a 32-bit image.
-void Chartview::copyGridRow(QImage &target, int row, int x0, int x1) const
-{
-    QRgb *out = reinterpret_cast<QRgb *>(target.scanLine(row)) + x0;
-    if (gridImage.format() == QImage::Format_Grayscale8) {
-        const uchar *in = gridImage.constScanLine(row) + x0;
-        for (int x = x0; x < x1; ++x, ++in)
-            *out++ = qRgb(*in, *in, *in);
-    } else {
-        std::memcpy(out, reinterpret_cast<const QRgb *>(gridImage.constScanLine(row)) + x0,
-                    size_t(x1 - x0) * sizeof(QRgb));
-    }
-}
-
 // ---------------------------------------------------------------- curves
-
-// The summed curve from the kept factors: a band's or the cut filters'
-// factor is sampled again only when its parameters changed. The product is
-// taken in the same order as EqResponse::sampleSumCurve, so the points are
-// the same to the last bit.
-void Chartview::computeSumCurve()
-{
-    constexpr int count = EqResponse::SumSampleCount;
-    if (sampleX.size() != count)
-        return;
-    const bool cutsSame = cutMagValid && curve.lowCutFreq == cutMagCurve.lowCutFreq
-                          && curve.highCutFreq == cutMagCurve.highCutFreq
-                          && std::memcmp(&cuts, &cutMagSections, sizeof cuts) == 0;
-    if (!cutsSame) {
-        cutMag2.resize(count);
-        EqResponse::sampleCutMag2(curve, cuts, cutMag2.data());
-        cutMagCurve.lowCutFreq = curve.lowCutFreq;
-        cutMagCurve.highCutFreq = curve.highCutFreq;
-        cutMagSections = cuts;
-        cutMagValid = true;
-    }
-    sumMag2 = cutMag2;
-    double *sum = sumMag2.data();
-    const int n = EqResponse::usedBands(curve);
-    for (int band = 0; band < n; ++band) {
-        const BandKey key = bandKey(band);
-        if (bandMag2[band].size() != count || !(magKey[band] == key)) {
-            bandMag2[band].resize(count);
-            EqResponse::sampleBandMag2(curve, band, bandMag2[band].data());
-            magKey[band] = key;
-        }
-        const double *factor = bandMag2[band].constData();
-        for (int i = 0; i < count; ++i)
-            sum[i] *= factor[i];
-    }
-    sumPoints.resize(count);
-    for (int i = 0; i < count; ++i)
-        sumPoints[i] = QPointF(sampleX[i], geo.gainToY(EqResponse::dbOfMag2(sum[i])));
-}
 
 void Chartview::computeBandCurve(int band)
 {
@@ -450,41 +397,6 @@ void Chartview::computeBandCurve(int band)
 }
 
 // ---------------------------------------------------------------- redraw
-
-void Chartview::invalidatePictures()
-{
-    drawGrid();
-    const QSize size = gridImage.size();
-    baseImage = QImage(size, QImage::Format_RGB32);
-    baseDirty.reset(size.height());
-    baseDirty.addAll(size.width());
-    for (int band = 0; band < EqMaxBands; ++band) {
-        fillValid[band] = false;
-        baseHas[band] = false;
-        handlePatches[band].valid = false;
-    }
-    frameFromBase = false;
-    curvePieces.clear();
-    stripScratch = QImage(ChartLayers::StripWidth, size.height(), QImage::Format_ARGB32_Premultiplied);
-    stripScratch.fill(Qt::transparent);
-    const QFontMetrics metrics(handleFont);
-    handleReach = std::max(12, std::max(metrics.horizontalAdvance(QStringLiteral("88")), metrics.height()) / 2 + 4);
-}
-
-bool Chartview::BandKey::operator==(const BandKey &o) const
-{
-    return std::memcmp(this, &o, sizeof o) == 0;
-}
-
-Chartview::BandKey Chartview::bandKey(int band) const
-{
-    BandKey key;
-    key.freq = curve.freq[band];
-    key.gain = curve.gain[band];
-    key.q = curve.q[band];
-    key.kind = curve.shape[band] == EqShelfShape && (band == 0 || band == 4) ? band + 1 : 0;
-    return key;
-}
 
 // Brings one band's fill up to date; the base is told where the old one lay.
 void Chartview::refreshFill(int band)
@@ -500,108 +412,6 @@ void Chartview::refreshFill(int band)
     fillKey[band] = key;
     fillValid[band] = true;
     ++fillVersion[band];
-}
-
-// Makes the base the grid with the fills of every band but `excluded`, in
-// band order. Only the rows and columns where a fill came, went or changed
-// are painted again, from the grid up.
-void Chartview::composeBase(int excluded)
-{
-    const int n = EqResponse::usedBands(curve);
-    bool wanted[EqMaxBands];
-    for (int band = 0; band < EqMaxBands; ++band) {
-        wanted[band] = band < n && band != excluded;
-        if (wanted[band])
-            refreshFill(band);
-        if (baseHas[band] && (!wanted[band] || baseVersion[band] != fillVersion[band]))
-            fills[band].addExtent(baseDirty);
-        else if (wanted[band] && !baseHas[band])
-            fills[band].addExtent(baseDirty);
-    }
-    if (!baseDirty.isEmpty()) {
-        const int w = gridImage.width();
-        for (int row = 0; row < baseDirty.rows(); ++row) {
-            const int x0 = std::max(0, baseDirty.x0(row));
-            const int x1 = std::min(w, baseDirty.x1(row));
-            if (x0 < x1)
-                copyGridRow(baseImage, row, x0, x1);
-        }
-        for (int band = 0; band < n; ++band)
-            if (wanted[band])
-                fills[band].composite(baseImage, baseDirty);
-        for (int row = 0; row < baseDirty.rows(); ++row)
-            restoreRows.add(row, baseDirty.x0(row), baseDirty.x1(row));
-        baseDirty.reset(baseImage.height());
-    }
-    for (int band = 0; band < EqMaxBands; ++band) {
-        baseHas[band] = wanted[band];
-        baseVersion[band] = fillVersion[band];
-    }
-}
-
-// A frame of the grid alone (no curve loaded).
-void Chartview::startGridFrame()
-{
-    if (frameImage.size() != gridImage.size() || frameImage.format() != QImage::Format_RGB32)
-        frameImage = QImage(gridImage.size(), QImage::Format_RGB32);
-    for (int row = 0; row < gridImage.height(); ++row)
-        copyGridRow(frameImage, row, 0, gridImage.width());
-    frameFromBase = false;
-    restoreRects.clear();
-    finishFrame();
-}
-
-// Makes the frame the base again: in full after a resize or a grid-only
-// frame, otherwise only where the last frame drew or the base changed.
-void Chartview::startFrame()
-{
-    const QImage &from = baseImage;
-    if (!frameFromBase || frameImage.size() != from.size() || frameImage.format() != from.format()
-        || restoreRows.rows() != from.height()) {
-        if (frameImage.size() != from.size() || frameImage.format() != from.format())
-            frameImage = QImage(from.size(), from.format());
-        std::memcpy(frameImage.bits(), from.constBits(), size_t(from.sizeInBytes()));
-    } else {
-        const int w = from.width();
-        for (int row = 0; row < restoreRows.rows(); ++row) {
-            const int x0 = std::max(0, restoreRows.x0(row));
-            const int x1 = std::min(w, restoreRows.x1(row));
-            if (x0 < x1)
-                std::memcpy(reinterpret_cast<QRgb *>(frameImage.scanLine(row)) + x0,
-                            reinterpret_cast<const QRgb *>(from.constScanLine(row)) + x0,
-                            size_t(x1 - x0) * sizeof(QRgb));
-        }
-        for (const QRect &mark : qAsConst(restoreRects)) {
-            const QRect r = mark & from.rect();
-            for (int row = r.top(); row <= r.bottom(); ++row)
-                std::memcpy(reinterpret_cast<QRgb *>(frameImage.scanLine(row)) + r.left(),
-                            reinterpret_cast<const QRgb *>(from.constScanLine(row)) + r.left(),
-                            size_t(r.width()) * sizeof(QRgb));
-        }
-    }
-    frameFromBase = true;
-    restoreRows.reset(from.height());
-    restoreRects.clear();
-}
-
-void Chartview::markDrawn(const QRectF &area)
-{
-    restoreRects.append(area.toAlignedRect().adjusted(-2, -2, 2, 2));
-}
-
-void Chartview::finishFrame()
-{
-    framePixmapStale = true;
-    update();
-}
-
-const QPixmap &Chartview::frame() const
-{
-    if (framePixmapStale) {
-        framePixmap = frameImage.isNull() ? QPixmap() : QPixmap::fromImage(frameImage);
-        framePixmapStale = false;
-    }
-    return framePixmap;
 }
 
 void Chartview::redrawAll()
@@ -831,39 +641,6 @@ void Chartview::placeBandHitRects(int band, float x, float y)
     qLeftRect[band] = QRectF(int(x - qHalf - 18) - 10, Y - 11, 20, 22);
 }
 
-namespace {
-
-void savePatch(const QImage &image, const QRect &r, QVector<QRgb> &out)
-{
-    out.resize(r.width() * r.height());
-    QRgb *dst = out.data();
-    for (int y = r.top(); y <= r.bottom(); ++y, dst += r.width())
-        std::memcpy(dst, reinterpret_cast<const QRgb *>(image.constScanLine(y)) + r.left(),
-                    size_t(r.width()) * sizeof(QRgb));
-}
-
-bool patchMatches(const QImage &image, const QRect &r, const QVector<QRgb> &patch)
-{
-    if (patch.size() != r.width() * r.height())
-        return false;
-    const QRgb *src = patch.constData();
-    for (int y = r.top(); y <= r.bottom(); ++y, src += r.width())
-        if (std::memcmp(src, reinterpret_cast<const QRgb *>(image.constScanLine(y)) + r.left(),
-                        size_t(r.width()) * sizeof(QRgb))
-            != 0)
-            return false;
-    return true;
-}
-
-void restorePatch(QImage &image, const QRect &r, const QVector<QRgb> &patch)
-{
-    const QRgb *src = patch.constData();
-    for (int y = r.top(); y <= r.bottom(); ++y, src += r.width())
-        std::memcpy(reinterpret_cast<QRgb *>(image.scanLine(y)) + r.left(), src, size_t(r.width()) * sizeof(QRgb));
-}
-
-} // namespace
-
 // An unselected band handle. Drawing it depends only on its place and on
 // the pixels it covers, so when both are as last time the pixels it left
 // then are copied in.
@@ -882,15 +659,15 @@ void Chartview::drawIdleBandHandle(QPainter &painter, int band)
     }
     HandlePatch &patch = handlePatches[band];
     if (patch.valid && patch.x == x && patch.y == y && patch.rect == area
-        && patchMatches(frameImage, area, patch.below)) {
-        restorePatch(frameImage, area, patch.after);
+        && ChartLayers::pixelsMatch(frameImage, area, patch.below)) {
+        ChartLayers::restorePixels(frameImage, area, patch.after);
         restoreRects.append(area);
         placeBandHitRects(band, x, y);
         return;
     }
-    savePatch(frameImage, area, patch.below);
+    ChartLayers::savePixels(frameImage, area, patch.below);
     drawBandHandle(painter, band, false, 2);
-    savePatch(frameImage, area, patch.after);
+    ChartLayers::savePixels(frameImage, area, patch.after);
     patch.rect = area;
     patch.x = x;
     patch.y = y;
