@@ -1,5 +1,5 @@
 // Cost of the EQ chart's redraws with the MAIN bus's 31 bands: a full redraw,
-// a selection change (base rebuild) and one drag step, at the default size
+// a selection change, one band report and one drag step, at the default size
 // and at a large one. A drag step has to stay well inside one 60 Hz frame.
 #include "chartview.h"
 
@@ -58,7 +58,24 @@ void BM_RedrawAll(benchmark::State &state)
     chart->setSelectedBand(-1);
     for (auto _ : state) {
         chart->redrawAll();
-        benchmark::DoNotOptimize(chart->frame().cacheKey());
+        benchmark::DoNotOptimize(chart->sumCurvePoints().constData());
+    }
+    sizeLabel(state);
+}
+
+// A band report from the console as a page applies it: the whole curve
+// handed over again with one band's gain changed, band 3 selected.
+void BM_BandReport(benchmark::State &state)
+{
+    auto chart = makeChart(int(state.range(0)), int(state.range(1)));
+    chart->setSelectedBand(3);
+    EqCurveParams curve = mainBusCurve();
+    int step = 0;
+    for (auto _ : state) {
+        curve.gain[7] = float(step % 24) * 0.5f - 6.0f;
+        chart->setParams(curve);
+        chart->setSelectedBand(3);
+        ++step;
     }
     sizeLabel(state);
 }
@@ -135,6 +152,7 @@ void sizes(benchmark::internal::Benchmark *b)
 
 BENCHMARK(BM_RedrawAll)->Apply(sizes);
 BENCHMARK(BM_SelectBand)->Apply(sizes);
+BENCHMARK(BM_BandReport)->Apply(sizes);
 BENCHMARK(BM_DragStep)->Apply(sizes);
 BENCHMARK(BM_DragStepWithRepaint)->Apply(sizes);
 

@@ -1,8 +1,10 @@
 // The EQ chart's public operations, its redraw rules and its picture.
 #include "chartview.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
@@ -37,6 +39,50 @@ bool isReddish(QRgb px)
     return qRed(px) > qGreen(px) + 20 && qRed(px) > qBlue(px) + 20;
 }
 
+// A target picture: a curve, the selection, bypass and the chart's size.
+struct ChartState {
+    EqCurveParams curve;
+    int selection = -1;
+    bool bypassed = false;
+    QSize size;
+};
+
+// Whole-hertz frequencies so that the band setters can reach them exactly.
+EqCurveParams wholeHertz(EqCurveParams c)
+{
+    for (int i = 0; i < EqMaxBands; ++i)
+        c.freq[i] = std::round(c.freq[i]);
+    return c;
+}
+
+void showAt(Chartview &chart, const QSize &size)
+{
+    chart.resize(size);
+    chart.show();
+    QTRY_COMPARE(chart.frame().size(), size);
+}
+
+void press(Chartview &chart, const QPoint &p)
+{
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(p), QPointF(chart.mapToGlobal(p)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&chart, &e);
+}
+
+void dragTo(Chartview &chart, const QPoint &p)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(chart.mapToGlobal(p)), Qt::NoButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(&chart, &e);
+}
+
+void release(Chartview &chart, const QPoint &p)
+{
+    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(p), QPointF(chart.mapToGlobal(p)), Qt::LeftButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&chart, &e);
+}
+
 int countBright(const QImage &img, const QRect &area)
 {
     int n = 0;
@@ -48,6 +94,8 @@ int countBright(const QImage &img, const QRect &area)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ChartState)
 
 class TestChartview : public QObject {
     Q_OBJECT
@@ -75,6 +123,8 @@ private slots:
     void fillIsClippedAtTop();
     void fillsStayWholeWhenAnotherChartSelects();
     void screenshotOf31Bands();
+    void editedChartMatchesFreshChart_data();
+    void editedChartMatchesFreshChart();
 };
 
 void TestChartview::init()
@@ -527,6 +577,142 @@ void TestChartview::screenshotOf31Bands()
     QVERIFY2(std::abs(body.red() - expected.red()) < 40 && std::abs(body.blue() - expected.blue()) < 40,
              qPrintable(body.name()));
     QCOMPARE(QColor(img.pixel(1, 1)), QColor(25, 25, 25));
+}
+
+void TestChartview::editedChartMatchesFreshChart_data()
+{
+    QTest::addColumn<ChartState>("target");
+    auto row = [](const char *name, EqCurveParams c, int selection, bool bypassed, QSize size) {
+        ChartState st;
+        st.curve = wholeHertz(c);
+        st.selection = selection;
+        st.bypassed = bypassed;
+        st.size = size;
+        QTest::newRow(name) << st;
+    };
+    EqCurveParams shelves = spreadCurve(15);
+    shelves.shape[0] = EqShelfShape;
+    shelves.shape[4] = EqShelfShape;
+    shelves.gain[0] = 9.0f;
+    shelves.gain[4] = -7.0f;
+    shelves.lowCutType = CutFourSectionA;
+    shelves.highCutType = CutBessel24;
+    shelves.lowCutFreq = 300.0f;
+    shelves.highCutFreq = 2500.0f;
+    EqCurveParams main = spreadCurve(31);
+    for (int i = 0; i < 31; ++i) {
+        main.gain[i] = float(6.0 * std::sin(i * 0.7));
+        main.q[i] = 2.0f + float(i % 4);
+    }
+    main.lowCutType = CutButterworth24;
+    main.highCutType = CutLinkwitz24;
+    EqCurveParams steep = spreadCurve(5);
+    steep.gain[1] = 12.0f;
+    steep.q[1] = 0.3f;
+    steep.gain[3] = -12.0f;
+    steep.q[3] = 15.0f;
+    steep.lowCutType = CutFourSectionC;
+    steep.highCutType = CutFourSectionB;
+    EqCurveParams empty = spreadCurve(0);
+    row("5 bands, band 2 selected", spreadCurve(5), 2, false, QSize(670, 210));
+    row("15 bands with shelves, low cut selected, bypass", shelves, EqLowCutHandle, true, QSize(1920, 600));
+    row("15 bands with shelves, band 4 selected", shelves, 4, false, QSize(670, 210));
+    row("31 bands, none selected", main, -1, false, QSize(1920, 600));
+    row("31 bands, band 30 selected, bypass", main, 30, true, QSize(670, 210));
+    row("steep bands, high cut selected", steep, EqHighCutHandle, false, QSize(1920, 600));
+    row("no bands, band 2 selected", empty, 2, true, QSize(670, 210));
+}
+
+// A chart that reaches a picture through edits, drags, resizes, bypass
+// toggles and another chart's selection draws exactly what a new chart given
+// that picture at once draws: no kept part of the picture goes stale.
+void TestChartview::editedChartMatchesFreshChart()
+{
+    QFETCH(ChartState, target);
+    const EqCurveParams &t = target.curve;
+    const int n = std::max(0, int(t.bandCount));
+
+    // Everything different at first, the size too.
+    EqCurveParams start = t;
+    for (int i = 0; i < n; ++i) {
+        start.gain[i] = t.gain[i] + ((i % 2) ? 3.0f : -5.0f);
+        start.freq[i] = std::round(t.freq[i] * ((i % 3) ? 1.3f : 0.7f));
+        start.q[i] = t.q[i] + 1.5f;
+    }
+    for (int i = 0; i < 5; ++i)
+        start.shape[i] = t.shape[i] == EqShelfShape ? 0 : EqShelfShape;
+    start.lowCutFreq = t.lowCutFreq * 2.0f;
+    start.highCutFreq = t.highCutFreq / 2.0f;
+    start.lowCutType = (t.lowCutType + 1) % CutFilterTypeCount;
+    start.highCutType = (t.highCutType + 3) % CutFilterTypeCount;
+
+    Chartview edited;
+    Chartview other;
+    showAt(edited, QSize(900, 300));
+    edited.setParams(spreadCurve(31));
+    edited.setSelectedBand(3);
+    edited.setBypassed(!target.bypassed);
+    showAt(edited, target.size);
+    edited.setParams(start);
+    if (n > 1) {
+        // A drag, then a selection moved by another chart.
+        const QPoint handle = edited.bandHitRect(1).center().toPoint();
+        press(edited, handle);
+        dragTo(edited, handle + QPoint(40, -30));
+        dragTo(edited, handle + QPoint(-25, 20));
+        release(edited, handle);
+        other.setSelectedBand(0);
+        edited.setSelectedBandGain(start.gain[0]);
+    }
+    for (int i = 0; i < n; ++i) {
+        edited.setSelectedBand(i);
+        edited.setSelectedBandFreq(t.freq[i]);
+        edited.setSelectedBandGain(t.gain[i]);
+        edited.setSelectedBandQ(t.q[i]);
+        if (i == 2)
+            showAt(edited, QSize(1000, 400)); // away and back with a band selected
+    }
+    showAt(edited, target.size);
+    edited.setLowCutType(t.lowCutType);
+    edited.setHighCutType(t.highCutType);
+    edited.setSelectedBand(EqLowCutHandle);
+    edited.setCutFilterFreq(0, t.lowCutFreq);
+    edited.setSelectedBand(EqHighCutHandle);
+    edited.setCutFilterFreq(1, t.highCutFreq);
+    edited.setSelectedBand(target.selection);
+    // The last edits keep the selection: shapes of bands that may not be
+    // the selected one, and bypass.
+    for (int i = 0; i < 5; ++i)
+        edited.setBandShape(i, t.shape[i]);
+    edited.setBypassed(target.bypassed);
+    edited.setBypassed(!target.bypassed);
+    edited.setBypassed(target.bypassed);
+    const EqCurveParams reached = edited.params();
+    QVERIFY(std::memcmp(&t, &reached, sizeof t) == 0);
+
+    Chartview fresh;
+    showAt(fresh, target.size);
+    fresh.setParams(t);
+    fresh.setBypassed(target.bypassed);
+    fresh.setSelectedBand(target.selection);
+
+    const QImage a = edited.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage b = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(a.size(), b.size());
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                if (!differing)
+                    first = QPoint(x, y);
+                ++differing;
+            }
+    QVERIFY2(differing == 0, qPrintable(QString("%1 pixels differ, the first at %2,%3")
+                                            .arg(differing)
+                                            .arg(first.x())
+                                            .arg(first.y())));
+    QCOMPARE(edited.frame().toImage().convertToFormat(QImage::Format_RGB32), a);
 }
 
 QTEST_MAIN(TestChartview)

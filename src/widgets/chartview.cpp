@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 int Chartview::sharedSelection = -1;
 
@@ -17,6 +18,9 @@ namespace {
 const QColor BandFillColor(255, 0, 0, 80);
 const QColor CurveColor(255, 0, 0);
 const QColor BackgroundColor(25, 25, 25);
+// How far the curve's 2-pixel pen, its square caps and bevel joins mark
+// beyond a point, antialiasing included.
+constexpr int CurveReach = 3;
 const char *const ChartFontFamily = "Norasi";
 constexpr double Ln1000 = 6.907755278982137;
 constexpr double Ln1_25 = 0.2231435513142097;
@@ -94,12 +98,10 @@ void Chartview::setSelectedBand(int index)
     sharedSelection = index;
     if (!active)
         return;
-    if (index == -1) {
+    if (index == -1)
         redrawAll();
-    } else {
-        rebuildBase();
+    else
         redrawSelected();
-    }
 }
 
 void Chartview::redraw()
@@ -121,7 +123,6 @@ void Chartview::setParams(EqCurveParams params)
         curve.freq[band] = clampHz(curve.freq[band], bandMinHz, bandMaxHz);
     curve.lowCutFreq = clampHz(curve.lowCutFreq, lowCutMinHz, lowCutMaxHz);
     curve.highCutFreq = clampHz(curve.highCutFreq, highCutMinHz, highCutMaxHz);
-    baseValid = false;
     redrawAll();
 }
 
@@ -308,8 +309,10 @@ void Chartview::computeGeometry()
     readoutPos = QPointF(geo.plotX0 + Ln1_25 * geo.freqScale, geo.readoutY);
     readoutFont.setPixelSize(std::max(1, int(geo.dbScale * 3.0f)));
     bypassFont.setPixelSize(std::max(1, int(geo.dbScale * 12.0f)));
-    drawGrid();
-    baseValid = false;
+    sampleX.resize(EqResponse::SumSampleCount);
+    for (int i = 0; i < EqResponse::SumSampleCount; ++i)
+        sampleX[i] = geo.freqToX(EqResponse::sumSampleFreq(EqResponse::SumFirstSample + i));
+    invalidatePictures();
     emit RangeChange();
 }
 
@@ -317,10 +320,10 @@ void Chartview::drawGrid()
 {
     const int w = std::max(1, int(widgetWidth));
     const int h = std::max(1, int(widgetHeight));
-    QPixmap pixmap(w, h);
-    pixmap.fill(BackgroundColor);
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(BackgroundColor);
 
-    QPainter painter(&pixmap);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setFont(gridFont);
 
@@ -372,15 +375,21 @@ void Chartview::drawGrid()
         painter.drawText(QRectF(int(geo.plotX0 + offset - 15.0f), labelTop, 30, 15), Qt::AlignCenter, text);
     }
     painter.end();
-    gridPixmap = pixmap;
+    // White and grey on grey: one byte a pixel holds it exactly. Should the
+    // platform's text rendering add colour, the picture is kept as drawn.
+    bool gray = true;
+    for (int row = 0; row < h && gray; ++row) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(row));
+        for (int x = 0; x < w; ++x)
+            if (qRed(line[x]) != qGreen(line[x]) || qGreen(line[x]) != qBlue(line[x])) {
+                gray = false;
+                break;
+            }
+    }
+    gridImage = gray ? image.convertToFormat(QImage::Format_Grayscale8) : image;
 }
 
 // ---------------------------------------------------------------- curves
-
-void Chartview::computeSumCurve()
-{
-    EqResponse::sampleSumCurve(geo, curve, cuts, sumPoints);
-}
 
 void Chartview::computeBandCurve(int band)
 {
@@ -389,24 +398,20 @@ void Chartview::computeBandCurve(int band)
 
 // ---------------------------------------------------------------- redraw
 
-void Chartview::rebuildBase()
+// Brings one band's fill up to date; the base is told where the old one lay.
+void Chartview::refreshFill(int band)
 {
-    if (gridPixmap.isNull())
+    const BandKey key = bandKey(band);
+    if (fillValid[band] && fillKey[band] == key)
         return;
-    basePixmap = gridPixmap;
-    {
-        QPainter painter(&basePixmap);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        const int n = EqResponse::usedBands(curve);
-        for (int band = 0; band < n; ++band) {
-            if (band == sharedSelection)
-                continue;
-            computeBandCurve(band);
-            drawBandFill(painter);
-        }
-    }
-    baseValid = true;
-    baseSelection = sharedSelection;
+    if (baseHas[band])
+        fills[band].addExtent(baseDirty);
+    computeBandCurve(band);
+    fills[band].render(bandOutline(), QBrush(BandFillColor, Qt::Dense3Pattern), gridImage.width(),
+                       gridImage.height(), stripScratch);
+    fillKey[band] = key;
+    fillValid[band] = true;
+    ++fillVersion[band];
 }
 
 void Chartview::redrawAll()
@@ -417,61 +422,59 @@ void Chartview::redrawAll()
     qLeftActive = false;
     setupCutSections(curve.lowCutType, 0);
     setupCutSections(curve.highCutType, 1);
-    if (gridPixmap.isNull())
+    if (gridImage.isNull())
         return; // not laid out yet: the first resize draws
-    framePixmap = gridPixmap;
     if (curve.bandCount == -1) {
-        update();
+        startGridFrame();
         return;
     }
-    QPainter painter(&framePixmap);
+    composeBase(-1);
+    startFrame();
+    QPainter painter(&frameImage);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const int n = EqResponse::usedBands(curve);
-    for (int band = 0; band < n; ++band) {
-        computeBandCurve(band);
-        drawBandFill(painter);
-    }
     computeSumCurve();
     drawSumCurve(painter);
     for (int band = 0; band < n; ++band)
-        drawBandHandle(painter, band, false, 2);
+        drawIdleBandHandle(painter, band);
     drawCutHandle(painter, 0, false, 2);
     drawCutHandle(painter, 1, false, 2);
     if (bypassed)
         drawBypassText(painter);
     painter.end();
-    update();
+    finishFrame();
 }
 
 void Chartview::redrawSelected()
 {
-    if (!active || gridPixmap.isNull())
+    if (!active || gridImage.isNull())
         return;
     if (curve.bandCount == -1) {
-        framePixmap = gridPixmap;
-        update();
+        startGridFrame();
         return;
     }
-    // Another chart may have moved the shared selection, or the curve or
-    // size may have changed since the base was built.
-    if (!baseValid || baseSelection != sharedSelection || basePixmap.size() != gridPixmap.size())
-        rebuildBase();
-
-    framePixmap = basePixmap;
-    QPainter painter(&framePixmap);
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    // The selection is shared: another chart may have moved it since this
+    // chart last drew, so the base is checked against it every time.
     const int s = sharedSelection;
     const bool ownBand = isOwnBand(s);
+    composeBase(ownBand ? s : -1);
+    startFrame();
     if (ownBand) {
-        computeBandCurve(s);
-        drawBandFill(painter);
+        refreshFill(s);
+        ChartLayers::RowRanges all;
+        all.reset(frameImage.height());
+        all.addAll(frameImage.width());
+        fills[s].composite(frameImage, all);
+        fills[s].addExtent(restoreRows);
     }
+    QPainter painter(&frameImage);
+    painter.setRenderHint(QPainter::Antialiasing, true);
     computeSumCurve();
     drawSumCurve(painter);
     const int n = EqResponse::usedBands(curve);
     for (int band = 0; band < n; ++band)
         if (band != s)
-            drawBandHandle(painter, band, false, 2);
+            drawIdleBandHandle(painter, band);
     if (s == EqLowCutHandle) {
         drawCutHandle(painter, 1, false, 2);
         drawCutHandle(painter, 0, true, 2);
@@ -488,12 +491,14 @@ void Chartview::redrawSelected()
     if (bypassed)
         drawBypassText(painter);
     painter.end();
-    update();
+    finishFrame();
 }
 
 // ---------------------------------------------------------------- drawing
 
-void Chartview::drawBandFill(QPainter &painter)
+// The outline of the current band's fill: from the 0 dB line along the
+// band's curve (limited to the plot) and back along the 0 dB line.
+QPolygonF Chartview::bandOutline() const
 {
     const float top = geo.plotY0;
     const float bottom = float(geo.plotBottom);
@@ -508,7 +513,7 @@ void Chartview::drawBandFill(QPainter &painter)
     while (i < bandPoints.size() && !(bandPoints[i].x() > geo.plotX0))
         ++i;
     if (i == bandPoints.size())
-        return;
+        return QPolygonF();
     QPointF last = bandPoints[i];
     outline << limited(last);
     for (++i; i < bandPoints.size(); ++i) {
@@ -519,17 +524,13 @@ void Chartview::drawBandFill(QPainter &painter)
     }
     if (last.y() != double(geo.zeroDbY))
         outline << QPointF(geo.plotRight, geo.zeroDbY);
-
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QBrush(BandFillColor, Qt::Dense3Pattern));
-    painter.drawPolygon(outline);
-    painter.restore();
+    return outline;
 }
 
 void Chartview::drawSumCurve(QPainter &painter)
 {
     QPen pen(CurveColor, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    curvePieces.beginFrame();
     painter.save();
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
@@ -552,7 +553,8 @@ void Chartview::drawSumCurve(QPainter &painter)
             const double edge = p.y() < top ? top : bottom;
             if (!curveRun.isEmpty()) {
                 curveRun << QPointF(p.x(), edge);
-                painter.drawPolyline(curveRun);
+                ChartLayers::strokeInStrips(painter, frameImage, curveRun, ChartLayers::CurveStripWidth,
+                                            CurveReach, curvePieces, restoreRects);
                 curveRun.clear();
             }
             outsideSeen = true;
@@ -561,7 +563,8 @@ void Chartview::drawSumCurve(QPainter &painter)
         }
     }
     if (curveRun.size() > 1)
-        painter.drawPolyline(curveRun);
+        ChartLayers::strokeInStrips(painter, frameImage, curveRun, ChartLayers::CurveStripWidth, CurveReach,
+                                    curvePieces, restoreRects);
     curveRun.clear();
     painter.restore();
 }
@@ -595,13 +598,20 @@ void Chartview::drawBandHandle(QPainter &painter, int band, bool selected, int r
         return;
     const float x = geo.freqToX(float(truncHz(curve.freq[band])));
     const float y = geo.gainToY(curve.gain[band]);
-    const int X = int(x);
     const int Y = int(y);
     const float qHalf = (15.0f - curve.q[band] / 1.2f) * 10.0f;
-
-    bandRect[band] = QRectF(X - 11, Y - 11, 22, 22);
-    qRightRect[band] = QRectF(int(x + qHalf + 18) - 10, Y - 11, 20, 22);
-    qLeftRect[band] = QRectF(int(x - qHalf - 18) - 10, Y - 11, 20, 22);
+    placeBandHitRects(band, x, y);
+    const float reach = float(handleReach);
+    if (selected) {
+        // Arrows: from x -+ qHalf outwards by 32, heads up to 22 beyond.
+        const float xs[] = {x - qHalf - 32.0f, x - qHalf, x + qHalf, x + qHalf + 32.0f, x - 12.0f, x + 12.0f};
+        const float left = *std::min_element(std::begin(xs), std::end(xs)) - 24.0f;
+        const float right = *std::max_element(std::begin(xs), std::end(xs)) + 24.0f;
+        const float half = std::max(24.0f, reach);
+        markDrawn(QRectF(left, Y - half, right - left, 2 * half));
+    } else {
+        markDrawn(QRectF(x - reach, y - reach, 2 * reach, 2 * reach));
+    }
 
     painter.save();
     if (selected) {
@@ -621,6 +631,49 @@ void Chartview::drawBandHandle(QPainter &painter, int band, bool selected, int r
     painter.restore();
 }
 
+void Chartview::placeBandHitRects(int band, float x, float y)
+{
+    const int X = int(x);
+    const int Y = int(y);
+    const float qHalf = (15.0f - curve.q[band] / 1.2f) * 10.0f;
+    bandRect[band] = QRectF(X - 11, Y - 11, 22, 22);
+    qRightRect[band] = QRectF(int(x + qHalf + 18) - 10, Y - 11, 20, 22);
+    qLeftRect[band] = QRectF(int(x - qHalf - 18) - 10, Y - 11, 20, 22);
+}
+
+// An unselected band handle. Drawing it depends only on its place and on
+// the pixels it covers, so when both are as last time the pixels it left
+// then are copied in.
+void Chartview::drawIdleBandHandle(QPainter &painter, int band)
+{
+    const float x = geo.freqToX(float(truncHz(curve.freq[band])));
+    const float y = geo.gainToY(curve.gain[band]);
+    const QRect area = (std::isfinite(x) && std::isfinite(y) && std::abs(x) < 1.0e6f && std::abs(y) < 1.0e6f)
+                           ? QRect(int(x) - handleReach, int(y) - handleReach, 2 * handleReach + 1,
+                                   2 * handleReach + 1)
+                                 & frameImage.rect()
+                           : QRect();
+    if (area.isEmpty()) {
+        drawBandHandle(painter, band, false, 2);
+        return;
+    }
+    HandlePatch &patch = handlePatches[band];
+    if (patch.valid && patch.x == x && patch.y == y && patch.rect == area
+        && ChartLayers::pixelsMatch(frameImage, area, patch.below)) {
+        ChartLayers::restorePixels(frameImage, area, patch.after);
+        restoreRects.append(area);
+        placeBandHitRects(band, x, y);
+        return;
+    }
+    ChartLayers::savePixels(frameImage, area, patch.below);
+    drawBandHandle(painter, band, false, 2);
+    ChartLayers::savePixels(frameImage, area, patch.after);
+    patch.rect = area;
+    patch.x = x;
+    patch.y = y;
+    patch.valid = true;
+}
+
 void Chartview::drawCutHandle(QPainter &painter, int which, bool selected, int ringWidth)
 {
     if (which != 0 && which != 1)
@@ -630,6 +683,7 @@ void Chartview::drawCutHandle(QPainter &painter, int which, bool selected, int r
         return;
     const float x = geo.freqToX(which == 0 ? curve.lowCutFreq : curve.highCutFreq);
     const float y = geo.zeroDbY;
+    markDrawn(QRectF(x - 13, y - 13, 26, 26));
 
     painter.save();
     if (selected) {
@@ -674,6 +728,7 @@ void Chartview::drawReadout(QPainter &painter)
     painter.setPen(Qt::white);
     painter.drawText(readoutPos, text);
     painter.restore();
+    markDrawn(QFontMetricsF(readoutFont).boundingRect(text).translated(readoutPos).adjusted(-4, -4, 4, 4));
 }
 
 void Chartview::drawBypassText(QPainter &painter)
@@ -681,9 +736,11 @@ void Chartview::drawBypassText(QPainter &painter)
     painter.save();
     painter.setFont(bypassFont);
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(geo.plotX0, geo.plotY0, geo.plotWidth, geo.plotHeight), Qt::AlignCenter,
-                     QStringLiteral("EQ BYPASS"));
+    const QRectF plot(geo.plotX0, geo.plotY0, geo.plotWidth, geo.plotHeight);
+    const QString text = QStringLiteral("EQ BYPASS");
+    painter.drawText(plot, Qt::AlignCenter, text);
     painter.restore();
+    markDrawn(QFontMetricsF(bypassFont).boundingRect(plot, Qt::AlignCenter, text).adjusted(-6, -6, 6, 6));
 }
 
 // ---------------------------------------------------------------- events
@@ -691,7 +748,7 @@ void Chartview::drawBypassText(QPainter &painter)
 void Chartview::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, framePixmap);
+    painter.drawImage(0, 0, frameImage);
 }
 
 void Chartview::resizeEvent(QResizeEvent *event)
@@ -703,6 +760,23 @@ void Chartview::resizeEvent(QResizeEvent *event)
     if (sharedSelection != -1)
         setSelectedBand(sharedSelection);
     emit sizeChange();
+}
+
+void Chartview::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LanguageChange:
+        if (widgetWidth != -1.0f) {
+            invalidatePictures();
+            redraw();
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 void Chartview::growCandidateArea(const QRectF &r)
@@ -776,10 +850,6 @@ void Chartview::mousePressEvent(QMouseEvent *event)
     else
         sharedSelection = hitTest(QPointF(pos));
 
-    if (active)
-        rebuildBase();
-    else
-        baseValid = false;
     emit selectChang(sharedSelection);
 
     if (sharedSelection == -1) {

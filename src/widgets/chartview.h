@@ -5,11 +5,13 @@
 // equaliser page loads its curve into a chart and receives each mouse edit as
 // a GEQ_Param.
 
+#include "chartlayers.h"
 #include "eqresponse.h"
 #include "eqtypes.h"
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QPolygonF>
@@ -57,7 +59,8 @@ public:
 
     // Read-only views for tests and benchmarks.
     const ChartGeometry &geometryInfo() const { return geo; }
-    const QPixmap &frame() const { return framePixmap; }
+    // The picture as last drawn (made into a pixmap when asked for).
+    const QPixmap &frame() const;
     const QVector<QPointF> &sumCurvePoints() const { return sumPoints; }
     const QVector<QPointF> &bandCurvePoints() const { return bandPoints; }
     QRectF bandHitRect(int band) const;
@@ -85,6 +88,7 @@ private slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -98,14 +102,23 @@ private:
     void setupCutSections(int type, int which);
     void computeSumCurve();
     void computeBandCurve(int band);
-    void rebuildBase();
+    void invalidatePictures();
+    void refreshFill(int band);
+    void composeBase(int excluded);
+    void startFrame();
+    void startGridFrame();
+    void copyGridRow(QImage &target, int row, int x0, int x1) const;
+    void markDrawn(const QRectF &area);
+    void finishFrame();
+    QPolygonF bandOutline() const;
+    void placeBandHitRects(int band, float x, float y);
+    void drawIdleBandHandle(QPainter &painter, int band);
     void setCutFreqClamped(int which, float hz);
     void setBandFreqClamped(int band, float hz);
     int hitTest(const QPointF &point);
     void growCandidateArea(const QRectF &r);
     void emitEdit(int element);
 
-    void drawBandFill(QPainter &painter);
     void drawSumCurve(QPainter &painter);
     void drawBandHandle(QPainter &painter, int band, bool selected, int ringWidth);
     void drawCutHandle(QPainter &painter, int which, bool selected, int ringWidth);
@@ -113,9 +126,20 @@ private:
     void drawReadout(QPainter &painter);
     void drawBypassText(QPainter &painter);
 
-    QPixmap gridPixmap;
-    QPixmap basePixmap;
-    QPixmap framePixmap;
+    // What a redraw starts from: the static grid and scale texts (renewed on
+    // resize, font, style or language change), the grid with the fills of
+    // every band but the selected one, and the picture shown.
+    QImage gridImage;
+    QImage baseImage;
+    QImage frameImage;
+    mutable QPixmap framePixmap;
+    mutable bool framePixmapStale = true;
+    // Where the frame may differ from the base: what the last frame drew
+    // over it and where the base changed since. Only there is the base
+    // copied in again for the next frame.
+    bool frameFromBase = false;
+    ChartLayers::RowRanges restoreRows;
+    QVector<QRect> restoreRects;
     int bandMaxHz = 20000;
     int bandMinHz = 20;
     int highCutMinHz = 20;
@@ -154,10 +178,49 @@ private:
     QPolygonF curveRun;
     EqCurveParams curve;
 
-    // The base holds the fills of every band but one selection; it is
-    // rebuilt when it no longer matches the picture it is meant to be.
-    bool baseValid = false;
-    int baseSelection = -1;
+    // Each band's fill, kept until the band's frequency, gain, Q or shape
+    // changes, and the base's record of which fills it holds.
+    struct BandKey {
+        float freq = 0.0f;
+        float gain = 0.0f;
+        float q = 0.0f;
+        int kind = -1;
+        bool operator==(const BandKey &o) const;
+    };
+    BandKey bandKey(int band) const;
+    ChartLayers::FillMask fills[EqMaxBands];
+    BandKey fillKey[EqMaxBands];
+    bool fillValid[EqMaxBands] = {};
+    unsigned fillVersion[EqMaxBands] = {};
+    bool baseHas[EqMaxBands] = {};
+    unsigned baseVersion[EqMaxBands] = {};
+    ChartLayers::RowRanges baseDirty;
+    QImage stripScratch;
+
+    // Factors of the summed curve per band and for the cut filters, and the
+    // x of every sample for the current size.
+    QVector<double> bandMag2[EqMaxBands];
+    BandKey magKey[EqMaxBands];
+    QVector<double> cutMag2;
+    EqCurveParams cutMagCurve;
+    EqResponse::CutState cutMagSections;
+    bool cutMagValid = false;
+    QVector<double> sumMag2;
+    QVector<float> sampleX;
+
+    // An idle band handle is drawn once and then copied for as long as it
+    // stays in place and the pixels under it stay the same.
+    struct HandlePatch {
+        QRect rect;
+        float x = 0.0f;
+        float y = 0.0f;
+        bool valid = false;
+        QVector<QRgb> below;
+        QVector<QRgb> after;
+    };
+    HandlePatch handlePatches[EqMaxBands];
+    ChartLayers::StrokePieces curvePieces;
+    int handleReach = 12;
 
     QFont gridFont;
     QFont handleFont;

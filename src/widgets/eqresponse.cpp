@@ -300,6 +300,25 @@ void sampleBandCurve(const ChartGeometry &geo, const EqCurveParams &curve, int b
     }
 }
 
+void sampleBandMag2(const EqCurveParams &curve, int band, double *out)
+{
+    const bool used = band >= 0 && band < usedBands(curve);
+    const BandTerms terms = used ? bandTerms(curve, band) : BandTerms();
+    for (int i = SumFirstSample; i <= SumLastSample; ++i)
+        out[i - SumFirstSample] = used ? bandMag2(sumSampleFreq(i), terms) : 1.0;
+}
+
+void sampleCutMag2(const EqCurveParams &curve, const CutState &cuts, double *out)
+{
+    for (int i = SumFirstSample; i <= SumLastSample; ++i)
+        out[i - SumFirstSample] = cutMag2(sumSampleFreq(i), curve, cuts);
+}
+
+float dbOfMag2(double mag2)
+{
+    return dbOfSquared(mag2);
+}
+
 float readoutGain(float gainDb)
 {
     const float scaled = std::clamp(gainDb * 10.0f + 120.0f, -1.0e6f, 1.0e6f);

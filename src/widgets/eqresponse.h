@@ -91,6 +91,16 @@ float bandSampleFreq(int i);
 
 void sampleSumCurve(const ChartGeometry &geo, const EqCurveParams &curve, const CutState &cuts,
                     QVector<QPointF> &out);
+
+// The summed curve's factors one by one: the squared magnitude of one band
+// (1 for a band not in use) and of both cut filters at each of the
+// SumSampleCount samples. The summed curve is the cut filters' factor times
+// the bands' factors in band order, so a chart can keep the factors and
+// recompute only those whose parameters changed.
+constexpr int SumSampleCount = SumLastSample - SumFirstSample + 1;
+void sampleBandMag2(const EqCurveParams &curve, int band, double *out);
+void sampleCutMag2(const EqCurveParams &curve, const CutState &cuts, double *out);
+float dbOfMag2(double mag2);
 void sampleBandCurve(const ChartGeometry &geo, const EqCurveParams &curve, int band,
                      QVector<QPointF> &out);
 
