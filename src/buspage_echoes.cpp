@@ -67,11 +67,9 @@ void BusPage::applyEcho(EchoAction action, int sub)
         const float hz = float(word(OutputWord::EqFreq + band));
         const float q = float(word(OutputWord::EqQ + band)) / 10.0f;
         ShowBandGain(band, db);
-        chart->setSelectedBandGain(db);
         ShowBandFreq(band, hz);
-        chart->setSelectedBandFreq(hz);
         ShowBandQ(band, q);
-        chart->setSelectedBandQ(q);
+        chart->setSelectedBandValues(db, hz, q);
         break;
     }
     case EchoAction::DynamicsOn:

@@ -91,14 +91,12 @@ void InputPageBase::applyEcho(int action, int, int sub)
             chart->setSelectedBand(sub);
         const RecordWords &W = m_profile.words;
         const float db = AllData::gainIndexToDb(word(W.eqGain + sub));
-        showBandGain(sub, db);
-        chart->setSelectedBandGain(db);
         const float hz = float(word(W.eqFreq + sub));
-        showBandFreq(sub, hz);
-        chart->setSelectedBandFreq(hz);
         const float q = float(word(W.eqQ + sub)) / 10.0f;
+        showBandGain(sub, db);
+        showBandFreq(sub, hz);
         showBandQ(sub, q);
-        chart->setSelectedBandQ(q);
+        chart->setSelectedBandValues(db, hz, q);
         break;
     }
     case EchoCompOn:

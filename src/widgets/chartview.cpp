@@ -177,6 +177,23 @@ void Chartview::setSelectedBandQ(float q)
     redrawSelected();
 }
 
+// A band report carries all three values: one redraw, not three.
+void Chartview::setSelectedBandValues(float db, float hz, float q)
+{
+    const int s = sharedSelection;
+    if (s < 0 || s >= EqLowCutHandle)
+        return;
+    if (isOwnBand(s))
+        curve.gain[s] = db;
+    setBandFreqClamped(s, std::trunc(hz));
+    if (isOwnBand(s)) {
+        curve.q[s] = q;
+        qRightActive = true;
+        qLeftActive = true;
+    }
+    redrawSelected();
+}
+
 void Chartview::setBandShape(int band, int shape)
 {
     if (band < 0 || band > 4)
@@ -731,16 +748,29 @@ void Chartview::drawReadout(QPainter &painter)
     markDrawn(QFontMetricsF(readoutFont).boundingRect(text).translated(readoutPos).adjusted(-4, -4, 4, 4));
 }
 
+// The text is large enough for the raster engine to fill its glyphs as
+// paths: it is drawn once per size and font into a picture of its own, at the
+// same fraction of a pixel, and copied over every frame.
 void Chartview::drawBypassText(QPainter &painter)
 {
-    painter.save();
-    painter.setFont(bypassFont);
-    painter.setPen(Qt::white);
     const QRectF plot(geo.plotX0, geo.plotY0, geo.plotWidth, geo.plotHeight);
     const QString text = QStringLiteral("EQ BYPASS");
-    painter.drawText(plot, Qt::AlignCenter, text);
-    painter.restore();
-    markDrawn(QFontMetricsF(bypassFont).boundingRect(plot, Qt::AlignCenter, text).adjusted(-6, -6, 6, 6));
+    const QRectF area = QFontMetricsF(bypassFont).boundingRect(plot, Qt::AlignCenter, text).adjusted(-6, -6, 6, 6);
+    const QPoint origin(int(std::floor(area.left())), int(std::floor(area.top())));
+    if (bypassText.isNull() || bypassTextHints != painter.renderHints()) {
+        bypassTextHints = painter.renderHints();
+        const QSize size(int(std::ceil(area.right())) - origin.x(), int(std::ceil(area.bottom())) - origin.y());
+        bypassText = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        bypassText.fill(Qt::transparent);
+        QPainter p(&bypassText);
+        p.setRenderHints(painter.renderHints());
+        p.translate(-origin);
+        p.setFont(bypassFont);
+        p.setPen(Qt::white);
+        p.drawText(plot, Qt::AlignCenter, text);
+    }
+    painter.drawImage(origin, bypassText);
+    markDrawn(area);
 }
 
 // ---------------------------------------------------------------- events

@@ -19,7 +19,7 @@
 #include <QVector>
 #include <QWidget>
 
-class QPainter;
+#include <QPainter>
 
 class Chartview : public QWidget {
     Q_OBJECT
@@ -39,6 +39,7 @@ public:
     void setSelectedBandFreq(float hz);
     void setSelectedBandGain(float db);
     void setSelectedBandQ(float q);
+    void setSelectedBandValues(float db, float hz, float q);
     void setBandShape(int band, int shape);
 
     void setLowCutType(int type);
@@ -132,6 +133,8 @@ private:
     QImage gridImage;
     QImage baseImage;
     QImage frameImage;
+    QImage bypassText;
+    QPainter::RenderHints bypassTextHints;
     mutable QPixmap framePixmap;
     mutable bool framePixmapStale = true;
     // Where the frame may differ from the base: what the last frame drew

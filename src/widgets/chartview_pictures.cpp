@@ -20,6 +20,7 @@ void Chartview::invalidatePictures()
         handlePatches[band].valid = false;
     }
     frameFromBase = false;
+    bypassText = QImage();
     curvePieces.clear();
     stripScratch = QImage(ChartLayers::StripWidth, size.height(), QImage::Format_ARGB32_Premultiplied);
     stripScratch.fill(Qt::transparent);
