@@ -22,6 +22,21 @@ inline Sync sync(std::initializer_list<int> head)
     return s;
 }
 
+// Every table of the console, as bytes.
+inline QByteArray consoleTableBytes()
+{
+    QByteArray b;
+    auto add = [&b](const void *p, size_t n) { b.append(static_cast<const char *>(p), int(n)); };
+    add(channelTable, sizeof channelTable);
+    add(fxReturnTable, sizeof fxReturnTable);
+    add(outputTable, sizeof outputTable);
+    add(dcaTable, sizeof dcaTable);
+    add(feedbackTable, sizeof feedbackTable);
+    add(autoMixSlots, sizeof autoMixSlots);
+    add(autoMixOccupied, sizeof autoMixOccupied);
+    return b;
+}
+
 // Every table and the globals the dispatcher writes.
 struct StoreSnapshot {
     QByteArray bytes;
@@ -29,15 +44,8 @@ struct StoreSnapshot {
     static StoreSnapshot take()
     {
         StoreSnapshot s;
-        auto add = [&s](const void *p, size_t n) { s.bytes.append(static_cast<const char *>(p), int(n)); };
-        add(channelTable, sizeof channelTable);
-        add(fxReturnTable, sizeof fxReturnTable);
-        add(outputTable, sizeof outputTable);
-        add(dcaTable, sizeof dcaTable);
-        add(feedbackTable, sizeof feedbackTable);
-        add(autoMixSlots, sizeof autoMixSlots);
-        add(autoMixOccupied, sizeof autoMixOccupied);
-        add(unitTables, sizeof unitTables);
+        s.bytes = consoleTableBytes();
+        s.bytes.append(reinterpret_cast<const char *>(unitTables), int(sizeof unitTables));
         s.globals = {footSwitch12, footSwitch34, linkMode, autoMixOn, rtaFlag, playerMode,
                      unitPresentA, unitPresentB, playerPresent, selectedItem, unitMode};
         return s;

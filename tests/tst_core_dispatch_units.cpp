@@ -36,17 +36,9 @@ int readUnit(int unit, int where, int index, int word)
 // Every table of the console, and the globals the console's reports write.
 QByteArray consoleTables()
 {
-    QByteArray b;
-    auto add = [&b](const void *p, size_t n) { b.append(static_cast<const char *>(p), int(n)); };
-    add(channelTable, sizeof channelTable);
-    add(fxReturnTable, sizeof fxReturnTable);
-    add(outputTable, sizeof outputTable);
-    add(dcaTable, sizeof dcaTable);
-    add(feedbackTable, sizeof feedbackTable);
-    add(autoMixSlots, sizeof autoMixSlots);
-    add(autoMixOccupied, sizeof autoMixOccupied);
+    QByteArray b = consoleTableBytes();
     const int globals[] = {footSwitch12, footSwitch34, linkMode, autoMixOn, rtaFlag, playerMode};
-    add(globals, sizeof globals);
+    b.append(reinterpret_cast<const char *>(globals), int(sizeof globals));
     return b;
 }
 QByteArray unitBytes(int unit)
