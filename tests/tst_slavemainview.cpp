@@ -351,7 +351,7 @@ private slots:
         int32_t *words = output ? Store::unitOutput(unit, item)->w
                                 : item <= unitDigitalItem ? Store::unitChannel(unit, item)->w
                                                           : Store::unitFxReturn(unit, item)->w;
-        const int faderWord = !output && item > unitDigitalItem ? FxWord::Fader : ChannelWord::Fader;
+        const int faderWord = !output && item > unitDigitalItem ? int(FxWord::Fader) : int(ChannelWord::Fader);
         words[0] = 0;
         words[faderWord] = 0;
         u.block.monitor(item) = 0;

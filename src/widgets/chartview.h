@@ -96,6 +96,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    // The whole hertz a slider or a readout shows; 0 for what is no frequency.
+    static int wholeHz(float hz) { return (hz > 0.0f && hz < 1.0e9f) ? int(hz) : 0; }
     bool isOwnBand(int index) const;
     void redraw();
     void computeGeometry();
