@@ -545,8 +545,7 @@ private slots:
             view->show();
             QApplication::setActiveWindow(view.get());
             ui->comboBox_INCH->setFocus();
-            if (!ui->comboBox_INCH->hasFocus())
-                QSKIP("no keyboard focus on this platform");
+            QVERIFY2(ui->comboBox_INCH->hasFocus(), "the chooser takes the keyboard focus");
         }
         QSignalSpy spy(view.get(), &MainView::CommunicationWrite);
         retranslate(view.get());
@@ -603,8 +602,7 @@ private slots:
         view->show();
         QApplication::setActiveWindow(view.get());
         ui->comboBox_INCH->setFocus();
-        if (!ui->comboBox_INCH->hasFocus())
-            QSKIP("no keyboard focus on this platform");
+        QVERIFY2(ui->comboBox_INCH->hasFocus(), "the chooser takes the keyboard focus");
         channelTable[5][ChannelWord::Fader] = 240;
         QSignalSpy spy(view.get(), &MainView::CommunicationWrite);
         ui->comboBox_INCH->setCurrentIndex(5);

@@ -268,8 +268,8 @@ void TestMainWindow::menus()
 
 void TestMainWindow::language()
 {
-    if (m_en.isEmpty() || m_ch.isEmpty())
-        QSKIP("no lrelease to build the test catalogues");
+    // lrelease builds the program's own catalogues: without it nothing builds.
+    QVERIFY2(!m_en.isEmpty() && !m_ch.isEmpty(), "lrelease built the test catalogues");
     MainWindow *w = env.window(0);
     QTranslator translator;
     QCoreApplication::installTranslator(&translator);

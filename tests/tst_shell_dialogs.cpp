@@ -227,8 +227,7 @@ void TestShellDialogs::aboutBox()
                                                 {{"QLabel", "版本：", "Versions："},
                                                  {"QLabel", "型号：", "Model："},
                                                  {"QLabel", "日期：", "Date："}});
-        if (qm.isEmpty())
-            QSKIP("lrelease not available");
+        QVERIFY2(!qm.isEmpty(), "lrelease built the test catalogue");
         QVERIFY(translator.load(qm));
         QVERIFY(QCoreApplication::installTranslator(&translator));
     }

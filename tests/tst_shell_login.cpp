@@ -252,8 +252,8 @@ void TestShellLogin::language()
     QFETCH(int, language);
     QFETCH(QString, menu);
     QFETCH(QString, stored);
-    if (catalogues && (m_ch.isEmpty() || m_en.isEmpty()))
-        QSKIP("lrelease not available");
+    if (catalogues)
+        QVERIFY2(!m_ch.isEmpty() && !m_en.isEmpty(), "lrelease built the test catalogues");
     {
         Loginwindow login;
         if (catalogues)

@@ -462,8 +462,7 @@ private slots:
         build(model, 2);
         view->SelectItem(output ? 0 : unitOutputItem[0]);
         DComboBox *combo = output ? ui->comboBox_OUTCH : ui->comboBox_INCH;
-        if (!focus(combo))
-            QSKIP("no keyboard focus on this platform");
+        QVERIFY2(focus(combo), "the chooser takes the keyboard focus");
         log.clear();
         QSignalSpy frames(view.get(), &SlaveMainViewBase::CommunicationWrite);
         combo->setCurrentIndex(row);
