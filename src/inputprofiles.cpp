@@ -22,7 +22,7 @@ const GroupedText textTable[] = {
     {Console, "pushButton_send", QT_TRANSLATE_NOOP("QLabel", "音量发送")},
     {Console, "label_T_SEND", QT_TRANSLATE_NOOP("QLabel", "音量派送")},
     {Console, "label_T_GAIN_3", QT_TRANSLATE_NOOP("QLabel", "输出增益：")},
-    {Console, "label_T_PAN", QT_TRANSLATE_NOOP("QLabel", "声像：")},
+    {Console | ChannelForm, "label_T_PAN", QT_TRANSLATE_NOOP("QLabel", "声像：")},
     {Console, "toolButton_compType1", QT_TRANSLATE_NOOP("QLabel", "硬压")},
     {Console, "toolButton_compType2", QT_TRANSLATE_NOOP("QLabel", "中等")},
     {Console, "toolButton_compType3", QT_TRANSLATE_NOOP("QLabel", "软压")},
