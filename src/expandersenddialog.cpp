@@ -142,10 +142,8 @@ bool ExpanderSendDialog::editAllowed()
 {
     if (!m_ready || !itemInRange())
         return false;
-    if (QuestionGuard::reachesUnits(this, unit()))
-        return true;
-    refreshView();  // a moved slider goes back to what is stored
-    return false;
+    // A moved slider goes back to what is stored.
+    return QuestionGuard::reachesUnits(this, [this] { refreshView(); }, unit());
 }
 
 void ExpanderSendDialog::send(int code, int sub)

@@ -67,8 +67,9 @@ void MainWindow::connectDispatcher()
     connect(d, &ReplyDispatcher::unitLabelVisible, this, [this](int unit, bool shown) { showUnitLabel(unit, shown); });
     // Boxes a message raises show after the message is handled: a box runs an
     // event loop, and the rest of the message must not run after it.
-    connect(d, &ReplyDispatcher::unitLost, this, [this](int unit) { showUnitLost(unit); }, Qt::QueuedConnection);
-    connect(d, &ReplyDispatcher::copyDone, this, [this] { showCopyDone(); }, Qt::QueuedConnection);
+    connect(d, &ReplyDispatcher::unitLost, this,
+            [this](int unit) { UiServices::afterMessage(this, [this, unit] { showUnitLost(unit); }); });
+    connect(d, &ReplyDispatcher::copyDone, this, [this] { UiServices::afterMessage(this, [this] { showCopyDone(); }); });
 
     connect(d, &ReplyDispatcher::Mp3PlayMode, this, &MainWindow::Mp3PlayMode);
     connect(d, &ReplyDispatcher::Mp3ShowMode, this, &MainWindow::Mp3ShowMode);

@@ -22,11 +22,12 @@
 
 #include "communicationexecute.h"
 #include "store.h"
-#include "uiservices.h"
 
-#include <QCoreApplication>
-#include <QDialog>
 #include <QWidget>
+
+#include <functional>
+
+class QDialog;
 
 class QuestionGuard {
 public:
@@ -63,23 +64,10 @@ public:
 
     // For the dialogs that edit a unit's values at once (the send dialogs):
     // each edit goes ahead only while the link is open and the units it
-    // addresses are present (0 names no unit). Otherwise the user is told
-    // why and the dialog closes; the caller stores and sends nothing.
-    static bool reachesUnits(QDialog *dialog, int unit, int otherUnit = 0)
-    {
-        const char *why = nullptr;
-        if (!linkOpen())
-            why = "请在联机状态使用!";
-        else if (!unitPresent(unit))
-            why = unit == 1 ? "未连接从机A!" : "未连接从机B!";
-        else if (otherUnit != 0 && !unitPresent(otherUnit))
-            why = otherUnit == 1 ? "未连接从机A!" : "未连接从机B!";
-        if (!why)
-            return true;
-        UiServices::instance()->information(dialog, ModelTitle, QCoreApplication::translate("QLabel", why));
-        dialog->reject();
-        return false;
-    }
+    // addresses are present (0 names no unit). Otherwise `restore` puts the
+    // dialog back to what is stored, the user is told why and the dialog
+    // closes; the caller stores and sends nothing.
+    static bool reachesUnits(QDialog *dialog, const std::function<void()> &restore, int unit, int otherUnit = 0);
 
 private:
     static bool unitPresent(int unit) { return (unit == 1 ? unitPresentA : unit == 2 ? unitPresentB : 0) != 0; }

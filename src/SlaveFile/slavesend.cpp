@@ -73,10 +73,9 @@ UnitByteBlock &SlaveSendBase::otherBlock() const { return Store::unit(m_unit == 
 bool SlaveSendBase::reachable()
 {
     // Own unit: that unit; bridge: the addressed unit and this one.
-    if (QuestionGuard::reachesUnits(this, m_unit, mode() == Mode::Bridge ? unitMode : 0))
-        return true;
-    RefreshFromData();  // a moved slider goes back to what is stored
-    return false;
+    // A moved slider goes back to what is stored.
+    return QuestionGuard::reachesUnits(this, [this] { RefreshFromData(); }, m_unit,
+                                       mode() == Mode::Bridge ? unitMode : 0);
 }
 
 void SlaveSendBase::send(int code, int sub)

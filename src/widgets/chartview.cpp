@@ -140,52 +140,55 @@ void Chartview::setCutFreqClamped(int which, float hz)
         curve.highCutFreq = clampHz(hz, highCutMinHz, highCutMaxHz);
 }
 
+bool Chartview::bandSelected() const { return sharedSelection >= 0 && sharedSelection < EqLowCutHandle; }
+
+void Chartview::storeSelectedGain(float db)
+{
+    if (isOwnBand(sharedSelection))
+        curve.gain[sharedSelection] = db;
+}
+
+void Chartview::storeSelectedQ(float q)
+{
+    if (isOwnBand(sharedSelection)) {
+        curve.q[sharedSelection] = q;
+        qRightActive = true;
+        qLeftActive = true;
+    }
+}
+
 void Chartview::setSelectedBandFreq(float hz)
 {
-    const int s = sharedSelection;
-    if (s < 0 || s >= EqLowCutHandle)
+    if (!bandSelected())
         return;
-    setBandFreqClamped(s, std::trunc(hz));
+    setBandFreqClamped(sharedSelection, std::trunc(hz));
     redrawSelected();
 }
 
 void Chartview::setSelectedBandGain(float db)
 {
-    const int s = sharedSelection;
-    if (s < 0 || s >= EqLowCutHandle)
+    if (!bandSelected())
         return;
-    if (isOwnBand(s))
-        curve.gain[s] = db;
+    storeSelectedGain(db);
     redrawSelected();
 }
 
 void Chartview::setSelectedBandQ(float q)
 {
-    const int s = sharedSelection;
-    if (s < 0 || s >= EqLowCutHandle)
+    if (!bandSelected())
         return;
-    if (isOwnBand(s)) {
-        curve.q[s] = q;
-        qRightActive = true;
-        qLeftActive = true;
-    }
+    storeSelectedQ(q);
     redrawSelected();
 }
 
 // A band report carries all three values: one redraw, not three.
 void Chartview::setSelectedBandValues(float db, float hz, float q)
 {
-    const int s = sharedSelection;
-    if (s < 0 || s >= EqLowCutHandle)
+    if (!bandSelected())
         return;
-    if (isOwnBand(s))
-        curve.gain[s] = db;
-    setBandFreqClamped(s, std::trunc(hz));
-    if (isOwnBand(s)) {
-        curve.q[s] = q;
-        qRightActive = true;
-        qLeftActive = true;
-    }
+    storeSelectedGain(db);
+    setBandFreqClamped(sharedSelection, std::trunc(hz));
+    storeSelectedQ(q);
     redrawSelected();
 }
 
@@ -752,13 +755,12 @@ void Chartview::drawBypassText(QPainter &painter)
     const QString text = QStringLiteral("EQ BYPASS");
     const QRectF area = QFontMetricsF(bypassFont).boundingRect(plot, Qt::AlignCenter, text).adjusted(-6, -6, 6, 6);
     const QPoint origin(int(std::floor(area.left())), int(std::floor(area.top())));
-    if (bypassText.isNull() || bypassTextHints != painter.renderHints()) {
-        bypassTextHints = painter.renderHints();
+    if (bypassText.isNull()) {
         const QSize size(int(std::ceil(area.right())) - origin.x(), int(std::ceil(area.bottom())) - origin.y());
         bypassText = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         bypassText.fill(Qt::transparent);
         QPainter p(&bypassText);
-        p.setRenderHints(painter.renderHints());
+        p.setRenderHint(QPainter::Antialiasing, true);
         p.translate(-origin);
         p.setFont(bypassFont);
         p.setPen(Qt::white);

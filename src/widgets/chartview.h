@@ -19,7 +19,7 @@
 #include <QVector>
 #include <QWidget>
 
-#include <QPainter>
+class QPainter;
 
 class Chartview : public QWidget {
     Q_OBJECT
@@ -99,6 +99,11 @@ private:
     // The whole hertz a slider or a readout shows; 0 for what is no frequency.
     static int wholeHz(float hz) { return (hz > 0.0f && hz < 1.0e9f) ? int(hz) : 0; }
     bool isOwnBand(int index) const;
+    // A band (not a cut handle) is selected; the store-only halves of the
+    // selected band's setters.
+    bool bandSelected() const;
+    void storeSelectedGain(float db);
+    void storeSelectedQ(float q);
     void redraw();
     void computeGeometry();
     void drawGrid();
@@ -136,7 +141,6 @@ private:
     QImage baseImage;
     QImage frameImage;
     QImage bypassText;
-    QPainter::RenderHints bypassTextHints;
     mutable QPixmap framePixmap;
     mutable bool framePixmapStale = true;
     // Where the frame may differ from the base: what the last frame drew
