@@ -91,6 +91,9 @@ void SlaveSendBase::RetranslateLabels()
 {
     ui->label_T_SEND->setText(labelText(m_unit == 1 ? "派送到从机A" : "派送到从机B"));
     ui->toolButton_ToPFLS_SW->setText(labelText("从机监听"));
+    // The form was labelled before the language was installed.
+    ui->label_T_Fx1->setText(QCoreApplication::translate("Slave_Send", "效果1："));
+    ui->label_T_Fx2->setText(QCoreApplication::translate("Slave_Send", "效果2："));
 }
 
 void SlaveSendBase::SetTitleText(const QString &text) { ui->label_T_SEND->setText(text); }
