@@ -66,6 +66,8 @@ void EFF_View::reloadImported() { LoadChannel(selectedItem); }
 void EFF_View::SaveMenu_slot(int num)
 {
     UiServices *services = UiServices::instance();
+    if (!saveMenuHolds())
+        return;  // the menu outlived the return it was opened on
     if (num >= 1 && num <= UserPresetCount) {
         // Store the return's settings as user preset num in the console.
         if (!shownReturn())
@@ -80,16 +82,18 @@ void EFF_View::SaveMenu_slot(int num)
         // The preset is built from selectedItem: only an effect return has one.
         if (!Store::isFxItem(selectedItem))
             return;
-        // The preset of the return shown when the file dialog opened, or none.
-        const int item = selectedItem;
+        // The preset of the return shown when the file dialog opened: a file
+        // needs no link, and whatever the dialog's wait brought (another
+        // return, a lost link) does not change what the user asked to save.
+        const QByteArray preset = AllData::buildFxPreset();
         QString path = services->getSaveFileName(this, labelText("保存数据"), QStringLiteral("Data"),
                                                  QCoreApplication::translate("EFF_View", "Text Files(*.fx)"));
-        if (path.isEmpty() || selectedItem != item)
+        if (path.isEmpty())
             return;
         // Without the suffix the import's filter would hide the file.
         if (QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".fx");
-        if (AllData::writeFxPresetFile(path))
+        if (AllData::writeFxPreset(path, preset))
             services->about(nullptr, ModelTitle, labelText(SceneCodec::SaveDoneText));
         else
             services->information(this, ModelTitle, labelText(SceneCodec::SaveErrorText));

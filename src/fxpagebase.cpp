@@ -3,6 +3,7 @@
 #include "alldata.h"
 #include "buildcodes.h"
 #include "fxparams.h"
+#include "questionguard.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -25,6 +26,8 @@ void FxPageBase::ApplyTypeMask(int block, int type)
 
 bool FxPageBase::sendFrameTo(int code, int channel, int sub, int value)
 {
+    if (!unitAddressed())
+        return false;  // built for another side it would change another item
     const BuiltFrame built = AllData::buildFrame(code, channel, sub, value);
     if (built.isEmpty())
         return false;
@@ -66,6 +69,8 @@ void FxPageBase::typeChosen(int block, int index)
     sendFrame(BuildCode::FxBlockType, block, -1);
 }
 
+bool FxPageBase::saveMenuHolds() const { return MenuGuard::holdsFor(m_saveMenu); }
+
 void FxPageBase::buildSaveMenu(QToolButton *button, int count, std::initializer_list<SaveMenuRow> more)
 {
     if (m_saveMenu)
@@ -73,6 +78,7 @@ void FxPageBase::buildSaveMenu(QToolButton *button, int count, std::initializer_
     if (m_saveMapper)
         m_saveMapper->deleteLater();
     m_saveMenu = new QMenu(this);
+    new MenuGuard(m_saveMenu, this, [this] { return shownItem(); });
     m_saveMapper = new QSignalMapper(this);
     const auto addRow = [this](const QString &text, int id) {
         QAction *action = m_saveMenu->addAction(text);

@@ -61,6 +61,9 @@ protected:
     // A new menu per language (the previous one goes with its mapper): the
     // user presets 1..count, then the page's own rows.
     void buildSaveMenu(QToolButton *button, int count, std::initializer_list<SaveMenuRow> more = {});
+    // The return shown and the link are as they were when the save menu
+    // opened: a row is handled only then.
+    bool saveMenuHolds() const;
 
     FxBlockEdits::Wiring fxWiring;
 

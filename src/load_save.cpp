@@ -172,7 +172,11 @@ void Load_Save::importFile()
         // The failure reset has put the window right already: nothing is
         // stored, no push is left waiting for a later connection.
         emit hideMainWinLabel();
-        if (!path.isEmpty())
+        if (path.isEmpty())
+            return;
+        if (m_connected)  // connected again meanwhile: the file was chosen for another connection
+            UiServices::instance()->information(this, ModelTitle, label("连接已改变，请重新操作!"));
+        else
             refuseOffline();
         return;
     }

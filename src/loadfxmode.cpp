@@ -86,6 +86,16 @@ void LoadFxMode::Mode(int index)
     FxReturnRecord *fx = Store::fxReturn(selectedItem);
     if (!fx || index < 0 || index >= Ui_LoadFxMode::PresetCount)
         return;
+    // The dialog is a wait: the connection may have ended, or another return
+    // been shown, since it opened.
+    const QuestionGuard now(nullptr, selectedItem);
+    const QuestionGuard &opened = m_opened ? *m_opened : now;
+    if (!opened.linkKept() || !opened.holds(nullptr, selectedItem)) {
+        if (!opened.linkKept())
+            UiServices::instance()->warning(this, ModelTitle, labelText("请先连接到设备!"));
+        close();
+        return;
+    }
     fx->byte(FxByte::Preset) = uint8_t(index + 1);
     const bool sent = sendFrame(BuildCode::FxPreset, selectedItem);
     emit SetFxIDText();
@@ -155,11 +165,13 @@ void LoadFxMode::HighlightCurrent()
 void LoadFxMode::closeEvent(QCloseEvent *event)
 {
     m_shown = false;
+    m_opened.reset();
     event->accept();
 }
 
 void LoadFxMode::showEvent(QShowEvent *)
 {
     m_shown = true;
+    m_opened.emplace(nullptr, selectedItem);
     HighlightCurrent();
 }

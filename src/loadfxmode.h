@@ -5,8 +5,12 @@
 // import is also the effects page's own ("导入到设备"): one path for both.
 // Everything acts only while selectedItem is an effect return of the model.
 
+#include "questionguard.h"
+
 #include <QByteArray>
 #include <QDialog>
+
+#include <optional>
 
 class QPushButton;
 class Ui_LoadFxMode;
@@ -55,4 +59,7 @@ private:
     Ui_LoadFxMode *ui;
     int m_highlighted = -1;
     bool m_shown = false;
+    // The link and the return as the dialog opened on them: a preset click
+    // acts on them or on nothing.
+    std::optional<QuestionGuard> m_opened;
 };

@@ -165,7 +165,7 @@ void MainWindow::CommInitStatus(int status)
                                                                 : ReplyDispatcher::LinkNetwork);
         phase = ConnectionPhase::Identifying;
         detectionTimer->start(connectionTiming().identifyMs);
-        sendSystem(BuildCode::System, 247, 255, -1);
+        sendSystem(BuildCode::System, MsgByte::ModelQuery, MsgByte::Request, -1);
         return;
     case CommunicationExecute::SerialFailed:
         VLOG(QStringLiteral("-1-1-1-1-1-1-1"));
@@ -257,7 +257,7 @@ void MainWindow::timeDetectionConnStatus()
         ReplySeenFlag = 1;  // a console message came during the period: stay quiet
         return;
     }
-    sendSystem(BuildCode::OneByte, 250, -1, -1);
+    sendSystem(BuildCode::OneByte, MsgByte::Heartbeat, -1, -1);
 }
 
 void MainWindow::handleConnectionReply(const QByteArray &payload)
@@ -267,7 +267,7 @@ void MainWindow::handleConnectionReply(const QByteArray &payload)
     const int code = byteAt(payload, 0);
     if (code == MsgQuery) {
         if (byteAt(payload, 1) == MsgIdentity)
-            sendSystem(255, linkType, -1, -1);  // the PC's identity
+            sendSystem(BuildCode::ModelAnswer, linkType, -1, -1);  // the PC's identity
         return;
     }
     if (code == MsgIdentity) {
@@ -299,7 +299,7 @@ void MainWindow::handleConnectionReply(const QByteArray &payload)
         dispatcher->setLastPlayerStatus(-1);
         setWindowTitle(ModelTitle + QStringLiteral(" Mixer V") + VersionText + QStringLiteral(" (Connect)"));
         setLabel(label("正在初始化数据，请稍等。"));
-        sendSystem(BuildCode::System, 242, 255, 0);
+        sendSystem(BuildCode::System, MsgByte::Bulk, MsgByte::Request, MsgByte::BulkState);
         return;
     }
     if (second == MsgRequest) {
@@ -335,7 +335,7 @@ void MainWindow::handleIdentity(const QByteArray &payload)
     VLOG(QString::fromUtf8(kModelLog[modelIndex]) + hexByte(generation) + QLatin1Char(' ') + hexByte(model) +
          QLatin1Char(' ') + QString::number(generationFlag));
     phase = ConnectionPhase::Connecting;
-    sendSystem(BuildCode::System, 240, 127, -1);
+    sendSystem(BuildCode::System, MsgByte::Connect, MsgByte::ConnectOpen, -1);
 }
 
 void MainWindow::handleConsoleRequest(int what)
@@ -347,7 +347,7 @@ void MainWindow::handleConsoleRequest(int what)
         phase = ConnectionPhase::Downloading;
         setEnabled(true);
         setLabel(label("正在初始化数据，请稍等。"));
-        sendSystem(BuildCode::System, 242, 255, 0);
+        sendSystem(BuildCode::System, MsgByte::Bulk, MsgByte::Request, MsgByte::BulkState);
     } else if (what == ByteOn) {
         // The console confirms the scene image the PC pushed.
         setLabel(label("正在初始化数据，请稍等。"));
@@ -396,6 +396,8 @@ void MainWindow::consoleEndReset()
     phase = ConnectionPhase::Disconnected;
     setLinkType(ReplyDispatcher::LinkScanning);
     actionConnect->setText(label("连接"));
+    // A unit page left in view would edit a unit that can no longer be reached.
+    returnToMaster();
     mainView->ExpanderAbsent();
     unitALabel->hide();
     unitBLabel->hide();
@@ -467,7 +469,7 @@ void MainWindow::endFullDownload()
 void MainWindow::closeTimer()
 {
     if (closeTicks < connectionTiming().disconnectMessages) {
-        sendSystem(BuildCode::System, 240, 0, -1);
+        sendSystem(BuildCode::System, MsgByte::Connect, MsgByte::ConnectClose, -1);
         ++closeTicks;
         VLOG(QStringLiteral("按钮关闭断开:") + QString::number(closeTicks));
         return;
@@ -556,7 +558,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
     detectionTimer->stop();
     heartbeatTimer->stop();
     if (link->isOpen()) {
-        sendSystem(BuildCode::System, 240, 0, -1);
+        // Written at once: queued behind a frame still waiting for its
+        // acknowledgement, the goodbye would be dropped by the close.
+        const BuiltFrame goodbye =
+            AllData::buildFrame(BuildCode::System, MsgByte::Connect, MsgByte::ConnectClose, -1);
+        emit IoWrite(goodbye.frame);
         VLOG(QStringLiteral("关闭事件断开"));
         emit commclose();
     }

@@ -152,12 +152,7 @@ void MainWindow::enterUnit(int unit)
         detectionTimer->start(connectionTiming().unitRequestMs);
         setEnabled(false);
         setLabel(label("正在连接到从机，请稍等。"));
-        // The request itself goes to the console, not wrapped for the unit.
-        unitMode = 0;
-        const BuiltFrame built = AllData::buildFrame(BuildCode::System, 226, unit, 242);
-        unitMode = unit;
-        if (!built.frame.isEmpty())
-            emit CommunicationWrite(built.check, built.frame);
+        sendSystem(BuildCode::System, MsgByte::Unit, unit, MsgByte::Bulk);
     }
 }
 

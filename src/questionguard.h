@@ -17,6 +17,12 @@
 //   nothing and leaves no flag behind for a later connection.
 // - No wait runs inside the receive path: a box that a message raises is shown
 //   after the message is handled.
+// - A menu is a wait too: a tool button's menu runs QMenu::exec, and it stays
+//   open after its page was hidden or another item was shown. An entry acts on
+//   what the page showed when the menu opened (MenuGuard), like a question.
+// - A box that says an action is done follows what went out: with the link
+//   closed or the addressed unit gone nothing is sent, and the user is told
+//   why (reaches()).
 //
 // QuestionGuard holds what the slot read before the wait.
 
@@ -26,8 +32,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QDialog;
+class QMenu;
 
 class QuestionGuard {
 public:
@@ -69,7 +77,14 @@ public:
     // closes; the caller stores and sends nothing.
     static bool reachesUnits(QDialog *dialog, const std::function<void()> &restore, int unit, int otherUnit = 0);
 
+    // Whether a frame for `unit` (0: the console) can go out now: the link is
+    // open and the unit is present. Otherwise `parent` shows why and the
+    // caller sends, stores and reports nothing.
+    static bool reaches(QWidget *parent, int unit);
+
 private:
+    // Why a frame for the units cannot go out now, or nullptr.
+    static const char *unreachable(int unit, int otherUnit = 0);
     static bool unitPresent(int unit) { return (unit == 1 ? unitPresentA : unit == 2 ? unitPresentB : 0) != 0; }
 
     static quint64 openings() { return communication::CommunicationExecute::instance()->openings(); }
@@ -80,4 +95,25 @@ private:
     bool m_pageShown;
     int m_item;
     int m_target;
+};
+
+// What a page showed when its menu opened. Owned by the menu; an entry
+// triggered without the menu open (a shortcut, a test) acts on the present.
+class MenuGuard : public QObject {
+    Q_OBJECT
+public:
+    // `item`: the item the page shows, asked when the menu opens and again
+    // when an entry is handled.
+    MenuGuard(QMenu *menu, const QWidget *page, std::function<int()> item);
+
+    // The page, its item, the addressed unit and the link are as they were
+    // when the menu opened.
+    bool holds() const;
+    // The guard of `menu` holds, or the menu has none.
+    static bool holdsFor(const QMenu *menu);
+
+private:
+    const QWidget *m_page;
+    std::function<int()> m_item;
+    std::optional<QuestionGuard> m_opened;
 };

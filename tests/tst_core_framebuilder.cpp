@@ -345,13 +345,20 @@ private slots:
         row("disconnect", K32, nothing, 0, -1, 240, 0, -1, "f000");
         row("disconnect in unit mode, no wrapper", K32, nothing, 1, -1, 240, 0, -1, "f000");
         row("full state", K32, nothing, 0, -1, 242, 255, 0, "fff200");
-        row("full state, unit A", K32, nothing, 1, -1, 242, 255, 0, "e201fff200");
+        // Requests for the console are the same bytes whatever side is in use.
+        row("full state, unit A", K32, nothing, 1, -1, 242, 255, 0, "fff200");
+        row("full state, unit B", K32, nothing, 2, -1, 242, 255, 0, "fff200");
         row("unit state C0", K32, +[] { activeUnit = 2; }, 0, -1, 242, 255, 0xC0, "fff2c002");
+        row("unit state C0, unit A", K32, +[] { activeUnit = 1; }, 1, -1, 242, 255, 0xC0, "fff2c001");
         row("unit state C0, no active unit", K32, nothing, 0, -1, 242, 255, 0xC0, "");
         row("fx data request A0", K32, nothing, 0, -1, 242, 36, 0xA0, "fff2a02400");
+        row("fx data request A0, unit B", K32, nothing, 2, -1, 242, 36, 0xA0, "fff2a02400");
         row("242 other value", K32, nothing, 0, -1, 242, 255, 5, "");
         row("request FF", K32, nothing, 0, -1, 255, 1, 2, "ffff010200");
-        row("request FF unit B", K32, nothing, 2, -1, 255, 1, 2, "e202ffff010200");
+        row("request FF unit B", K32, nothing, 2, -1, 255, 1, 2, "ffff010200");
+        row("identity query, unit A", K32, nothing, 1, -1, 247, 255, -1, "fff7");
+        row("heartbeat, unit B", K32, nothing, 2, 49, 250, -1, -1, "fa");
+        row("unit A state request, unit B in use", K32, nothing, 2, -1, 226, 1, 242, "e201fff200");
         row("unit state request", K32, nothing, 0, -1, 226, 1, 242, "e201fff200");
         row("unit state request in unit mode, one wrapper", K32, nothing, 2, -1, 226, 2, 242, "e202fff200");
         row("unit state request unit 3", K32, nothing, 0, -1, 226, 3, 242, "");

@@ -437,25 +437,43 @@ private slots:
         QCOMPARE(f.frames.count(), 0);
     }
 
-    // Another return shown while the file dialog is open: nothing is written.
-    void exportItemChangedWhileChoosing()
+    // The file dialog's wait changes nothing of what is saved: another return
+    // shown, or the link lost, while it is open, the file still holds the
+    // return shown when it opened (a file needs no link).
+    void exportKeepsTheReturnShownAtOpening_data()
     {
+        QTest::addColumn<bool>("linkLost");
+        QTest::newRow("another return shown") << false;
+        QTest::newRow("link lost and another return shown") << true;
+    }
+    void exportKeepsTheReturnShownAtOpening()
+    {
+        QFETCH(bool, linkLost);
         Fixture f;
         f.load(fx1Item);
+        if (linkLost)
+            QVERIFY(openLink());
+        const QByteArray expected = AllData::buildFxPreset();
         struct Moving : RecordingUiServices {
+            bool linkLost = false;
             QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter) override
             {
+                if (linkLost)
+                    closeLink();
                 selectedItem = fx1Item + 1;
                 return RecordingUiServices::getSaveFileName(parent, caption, dir, filter);
             }
         } moving;
-        moving.saveFileName = dir.filePath(QStringLiteral("moved.fx"));
+        moving.linkLost = linkLost;
+        moving.saveFileName = dir.filePath(QStringLiteral("moved%1.fx").arg(linkLost));
         ScopedUiServices scope(&moving);
         f.page->SaveMenu_slot(30);
         QCOMPARE(moving.fileRequests.size(), 1);
-        QVERIFY(!QFile::exists(moving.saveFileName));
-        QVERIFY(moving.texts().isEmpty());
+        QFile file(moving.saveFileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), expected);
+        QCOMPARE(moving.texts(), QStringList({u("数据保存完成!")}));
     }
 
     // The preset dialog: a preset button recalls, captions, closes; the
@@ -464,6 +482,7 @@ private slots:
     {
         Fixture f;
         f.load(fx1Item);
+        QVERIFY(openLink());
         LoadFxMode *d = f.page->presetDialog();
         QSignalSpy dialogFrames(d, SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
         d->show();
@@ -489,6 +508,42 @@ private slots:
         d->show();
         QCOMPARE(d->highlightedPreset(), 19);
         d->close();
+    }
+
+    // The preset dialog is a wait: a click acts on the link and the return it
+    // opened on. The link closed (by the console's end or a loss), closed and
+    // opened again, or another return shown meanwhile: nothing is stored or
+    // sent, and no box says the recall was done.
+    void dialogRecallAfterChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("link closed") << "link closed" << QStringList{u("请先连接到设备!")};
+        QTest::newRow("link closed and opened again") << "reopened" << QStringList{u("请先连接到设备!")};
+        QTest::newRow("another return shown") << "other return" << QStringList();
+    }
+    void dialogRecallAfterChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, boxes);
+        Fixture f;
+        f.load(fx1Item);
+        QVERIFY(openLink());
+        LoadFxMode *d = f.page->presetDialog();
+        QSignalSpy dialogFrames(d, SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
+        d->show();
+        if (change != "other return")
+            QVERIFY(closeLink());
+        if (change == "reopened")
+            QVERIFY(openLink());
+        if (change == "other return")
+            f.load(fx3Item);
+        const QByteArray before = fxTables();
+        d->PresetButton(18)->click();
+        QCOMPARE(dialogFrames.count(), 0);
+        QCOMPARE(fxTables(), before);
+        QCOMPARE(f.services.texts(), boxes);
+        QVERIFY(!d->isVisible());
     }
 
     // The dialog's import is the page's: the whole return is shown after it.

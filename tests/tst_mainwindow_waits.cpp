@@ -5,7 +5,7 @@
 // nothing once the link it was asked on is gone; a box a message raises shows
 // after the message; a lost connection leaves no units menu, no held window
 // and no push waiting for the next connection.
-#include "tst_mainwindow_common.h"
+#include "tst_mainwindow_session.h"
 
 #include "K_selectview.h"
 #include "alldata.h"
@@ -47,52 +47,14 @@ using communication::CommunicationExecute;
 namespace {
 
 QString u(const char *text) { return QString::fromUtf8(text); }
-QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
-
 QByteArray consoleTables()
 {
     return QByteArray(reinterpret_cast<const char *>(channelTable), sizeof channelTable) +
            QByteArray(reinterpret_cast<const char *>(outputTable), sizeof outputTable);
 }
 
-// Runs `whileOpen` as the user's world would while the chosen wait is open:
-// a question, the box with a given text, or the file dialog.
-class WaitingServices : public RecordingUiServices {
-public:
-    enum Wait { Question, Box, OpenFile };
-    Wait wait = Question;
-    QString boxText;
-    std::function<void()> whileOpen;
-
-    QMessageBox::StandardButton messageBox(BoxKind kind, QWidget *parent, const QString &title, const QString &text,
-                                           QMessageBox::StandardButtons buttons,
-                                           QMessageBox::StandardButton defaultButton) override
-    {
-        if ((wait == Question && kind == UiServices::Question) || (wait == Box && text == boxText))
-            runWait();
-        return RecordingUiServices::messageBox(kind, parent, title, text, buttons, defaultButton);
-    }
-    QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
-                            const QString &filter) override
-    {
-        if (wait == OpenFile)
-            runWait();
-        return RecordingUiServices::getOpenFileName(parent, caption, dir, filter);
-    }
-
-private:
-    void runWait()
-    {
-        if (!whileOpen)
-            return;
-        auto run = std::move(whileOpen);
-        whileOpen = nullptr;
-        run();
-    }
-};
-
 enum Asker { ConsoleInput, InputLink, ConsoleOverview, UnitInput, UnitOverview };
-enum Change { Nothing, Report, UnitEntered, LinkLost, ItemChanged, PageHidden };
+enum Change { Nothing, Report, UnitEntered, LinkLost, LinkLostAndBack, ItemChanged, PageHidden };
 
 }  // namespace
 
@@ -101,82 +63,20 @@ class TestMainWindowWaits : public QObject {
     Environment env;
     WaitingServices services;
     std::unique_ptr<ScopedUiServices> scope;
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
-    QByteArray stateRequest;  // what the window sends to read the console's state
+    Session session{env};
 
-    CommunicationExecute *link() { return CommunicationExecute::instance(); }
-
-    // The console's replies, through the window's receive path.
-    void receive(MainWindow *w, const QByteArray &payload)
-    {
-        QVERIFY(QMetaObject::invokeMethod(w, "CommunicationData", Qt::DirectConnection, Q_ARG(QByteArray, payload)));
-    }
-
-    // Connects the window over a fresh in-memory device, as far as the end of
-    // the download.
-    void connect(MainWindow *w)
-    {
-        w->findChild<QAction *>(QStringLiteral("actionConnect"))->trigger();
-        QTRY_COMPARE(w->connectionPhase(), ConnectionPhase::Identifying);
-        receive(w, hex("f71232"));  // generation 0x12, K32
-        QCOMPARE(w->connectionPhase(), ConnectionPhase::Connecting);
-        QSignalSpy fromWindow(w, SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
-        receive(w, hex("f1f07f"));  // accepted
-        QCOMPARE(w->isConnected(), 1);
-        QCOMPARE(fromWindow.size(), 1);
-        stateRequest = payloadOf(fromWindow.at(0).at(1).toByteArray());
-        receive(w, hex("f200"));  // the end of the download
-        QCOMPARE(w->connectionPhase(), ConnectionPhase::Connected);
-        QVERIFY(link()->isOpen());
-    }
-
-    // The link gives a frame up: it closes, then tells the window.
-    void loseLink(MainWindow *w)
-    {
-        QVERIFY(QMetaObject::invokeMethod(link(), "Close", Qt::BlockingQueuedConnection));
-        QVERIFY(QMetaObject::invokeMethod(w, "CommunicationCheckout", Qt::DirectConnection,
-                                          Q_ARG(int, CommunicationExecute::AckGivenUp)));
-        QCOMPARE(w->isConnected(), 0);
-    }
-
-    // A connected K32 window; both units present with their data when asked.
+    static void receive(MainWindow *w, const QByteArray &payload) { Session::receive(w, payload); }
+    void connect(MainWindow *w) { session.connect(w); }
+    static void loseLink(MainWindow *w) { Session::loseLink(w); }
     MainWindow *connectedWindow(bool units = true)
     {
-        MainWindow *w = env.window(Store::K32);
-        spies.clear();
-        QList<QObject *> senders = {w, w->findChild<MainView *>(), w->findChild<K_SelectView *>(),
-                                    w->findChild<Load_Save *>()};
-        for (auto *o : w->findChildren<SlaveMainViewBase *>())
-            senders << o;
-        for (auto *o : w->findChildren<SlaveSelectViewBase *>())
-            senders << o;
-        for (QObject *o : senders)
-            spies.push_back(std::make_unique<QSignalSpy>(o, SIGNAL(CommunicationWrite(QByteArray, QByteArray))));
-        connect(w);
-        if (units) {
-            receive(w, meterFrame(Store::K32, true, true));
-            w->replyDispatcher()->setUnitNotLoaded(1, false);
-            w->replyDispatcher()->setUnitNotLoaded(2, false);
-        }
-        clearSent();
+        MainWindow *w = session.connectedWindow(units);
         services.clear();
         return w;
     }
-
-    // Payloads of every frame the window and its pages handed to the link.
-    QList<QByteArray> sent() const
-    {
-        QList<QByteArray> out;
-        for (const auto &spy : spies)
-            for (const QList<QVariant> &args : *spy)
-                out << payloadOf(args.at(1).toByteArray());
-        return out;
-    }
-    void clearSent()
-    {
-        for (auto &spy : spies)
-            spy->clear();
-    }
+    QList<QByteArray> sent() const { return session.sent(); }
+    void clearSent() { session.clearSent(); }
+    static CommunicationExecute *link() { return Session::link(); }
 
     // The page that asks, shown, and its button.
     QAbstractButton *showAsker(MainWindow *w, int asker)
@@ -238,7 +138,7 @@ private slots:
     void cleanup()
     {
         QMetaObject::invokeMethod(link(), "Close", Qt::BlockingQueuedConnection);
-        spies.clear();
+        session.clear();
         env.dropWindows();
         scope.reset();
         env.tearDown();
@@ -307,6 +207,7 @@ private slots:
             QTest::addRow("%s, nothing changes", page) << asker << int(Nothing);
             QTest::addRow("%s, unit A entered", page) << asker << int(UnitEntered);
             QTest::addRow("%s, link lost", page) << asker << int(LinkLost);
+            QTest::addRow("%s, link lost and connected again", page) << asker << int(LinkLostAndBack);
             QTest::addRow("%s, page hidden", page) << asker << int(PageHidden);
         }
         QTest::newRow("input, item changed") << int(ConsoleInput) << int(ItemChanged);
@@ -327,6 +228,11 @@ private slots:
                 break;
             case LinkLost:
                 loseLink(w);
+                break;
+            case LinkLostAndBack:
+                loseLink(w);
+                connect(w);
+                clearSent();
                 break;
             case ItemChanged:
                 mainView->SelectItem(1);
@@ -355,14 +261,25 @@ private slots:
     // The link is lost while the scene file dialog is open: nothing is stored
     // or sent, no push waits for the next connection, and a recall there
     // reads the console's state.
+    void sceneImportLinkLost_data()
+    {
+        QTest::addColumn<bool>("back");
+        QTest::newRow("link lost") << false;
+        QTest::newRow("link lost and connected again") << true;
+    }
     void sceneImportLinkLost()
     {
+        QFETCH(bool, back);
         MainWindow *w = connectedWindow(false);
         channelTable[0][ChannelWord::Fader] = 10;
         services.openFileName = sceneFile(200);
         QVERIFY(!services.openFileName.isEmpty());
         services.wait = WaitingServices::OpenFile;
-        services.whileOpen = [this, w] { loseLink(w); };
+        services.whileOpen = [this, w, back] {
+            loseLink(w);
+            if (back)
+                connect(w);
+        };
         const QByteArray before = consoleTables();
         auto *scenes = w->findChild<Load_Save *>();
         w->findChild<QAction *>(QStringLiteral("actionLoad"))->trigger();
@@ -376,7 +293,11 @@ private slots:
         QCOMPARE(channelTable[0][ChannelWord::Fader], 10);
         QVERIFY(pushes.isEmpty());
         QCOMPARE(PcCallFlag, 0);
-        QVERIFY(services.texts().contains(u("请在联机状态使用!")));
+        // Connected again meanwhile, the user is told that the connection changed.
+        QCOMPARE(services.texts().contains(u("请在联机状态使用!")), !back);
+        QCOMPARE(services.texts().contains(u("连接已改变，请重新操作!")), back);
+        if (back)
+            return;
 
         // The next connection: the console answers a recall by asking for its
         // state to be read, not by confirming a push.
@@ -388,7 +309,7 @@ private slots:
         QCOMPARE(sent(), QList<QByteArray>{hex("f30101")});
         receive(w, hex("f1007f"));
         QCOMPARE(sent().size(), 2);
-        QVERIFY(sent().contains(stateRequest));
+        QVERIFY(sent().contains(session.stateRequest));
         QCOMPARE(channelTable[0][ChannelWord::Fader], 10);
         QCOMPARE(w->connectionPhase(), ConnectionPhase::Downloading);
     }

@@ -8,6 +8,7 @@
 #include "dslider.h"
 #include "fxparams.h"
 #include "inputsheets.h"
+#include "linkfixture.h"
 #include "slaveA_eff_view.h"
 #include "slaveB_eff_view.h"
 #include "slavesend.h"
@@ -137,6 +138,8 @@ private slots:
     void repeatedRadioSendsNothing();
     void typeChoiceStoresAndMasks();
     void presetStoreAsksNothingAndShowsBox();
+    void presetStoreNotSent_data();
+    void presetStoreNotSent();
     void noItemNoEdits();
     void otherItemLeavesPageUsable();
     void reports_data();
@@ -363,6 +366,8 @@ void TestSlaveEffView::typeChoiceStoresAndMasks()
 
 void TestSlaveEffView::presetStoreAsksNothingAndShowsBox()
 {
+    LinkFixture::open();
+    unitPresentA = 1;
     Fixture f(1);
     f.load(17);
     f.page->saveMenu()->actions().at(19)->trigger();  // "User-20"
@@ -374,6 +379,52 @@ void TestSlaveEffView::presetStoreAsksNothingAndShowsBox()
     f.ui->comboBox_UserMode->setCurrentIndex(11);
     QCOMPARE(int(Store::unitFxReturn(1, 17)->byte(FxByte::Preset)), 12);
     QCOMPARE(f.frames.size(), 2);
+}
+
+// The save box follows what went out: with the link or the unit gone nothing
+// is sent and the box says why; a menu still open after its page was hidden
+// or another return shown does nothing.
+void TestSlaveEffView::presetStoreNotSent_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("link closed") << "link closed" << u("请在联机状态使用!");
+    QTest::newRow("unit absent") << "unit absent" << u("未连接从机A!");
+    QTest::newRow("link lost while open") << "link lost" << u("请在联机状态使用!");
+    QTest::newRow("unit lost while open") << "unit lost" << u("未连接从机A!");
+    QTest::newRow("page hidden while open") << "page hidden" << QString();
+    QTest::newRow("other return while open") << "other return" << QString();
+}
+
+void TestSlaveEffView::presetStoreNotSent()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, box);
+    LinkFixture::open();
+    unitPresentA = 1;
+    Fixture f(1);
+    f.load(17);
+    f.host.show();
+    if (change == "link closed")
+        LinkFixture::close();
+    if (change == "unit absent")
+        unitPresentA = 0;
+    QMenu *menu = f.page->saveMenu();
+    menu->popup(QPoint());
+    if (change == "link lost")
+        LinkFixture::close();
+    if (change == "unit lost")
+        unitPresentA = 0;
+    if (change == "page hidden")
+        f.host.hide();
+    if (change == "other return")
+        f.load(18);
+    const QByteArray before = recordBytes(1);
+    menu->actions().at(19)->trigger();  // "User-20"
+    menu->hide();
+    QVERIFY(f.frames.isEmpty());
+    QCOMPARE(recordBytes(1), before);
+    QCOMPARE(f.services.texts(), box.isEmpty() ? QStringList() : QStringList{box});
 }
 
 void TestSlaveEffView::noItemNoEdits()

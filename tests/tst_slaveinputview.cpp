@@ -17,6 +17,7 @@
 #include "ddoublespinbox.h"
 #include "dslider.h"
 #include "inputsheets.h"
+#include "linkfixture.h"
 #include "stylesheets.h"
 #define SLAVEINPUTVIEW_FORM_HEADER "ui_slaveinputview.h"
 #include SLAVEINPUTVIEW_FORM_HEADER
@@ -700,6 +701,8 @@ void TestSlaveInputView::copy()
     unitRecord(unit, 7)[ChannelWord::Fader] = 33;
     ModelTitle = QStringLiteral("K32 test");
     unitMode = unit;
+    LinkFixture::open();
+    (unit == 1 ? unitPresentA : unitPresentB) = 1;
     Fixture f(unit);
     f.load(3);
     Snapshot expected;
@@ -723,21 +726,35 @@ void TestSlaveInputView::copyRefused_data()
 {
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("why");
-    for (int unit : {1, 2})
-        for (const char *why : {"no channel", "another selection", "other unit addressed", "console addressed"})
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(unit == 1 ? 'A' : 'B').arg(why))) << unit
-                                                                                                    << QString(why);
+    QTest::addColumn<QString>("box");
+    for (int unit : {1, 2}) {
+        const QString absent = unit == 1 ? u("未连接从机A!") : u("未连接从机B!");
+        const QList<QPair<const char *, QString>> rows = {{"no channel", QString()},
+                                                          {"another selection", QString()},
+                                                          {"other unit addressed", QString()},
+                                                          {"console addressed", QString()},
+                                                          {"link closed", u("请在联机状态使用!")},
+                                                          {"unit absent", absent},
+                                                          {"page hidden while the menu is open", QString()}};
+        for (const auto &row : rows)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(unit == 1 ? 'A' : 'B').arg(row.first)))
+                << unit << QString(row.first) << row.second;
+    }
 }
 
 void TestSlaveInputView::copyRefused()
 {
     // The frame names selectedItem as the source, the local copy the shown
     // channel: with none shown or the two apart nothing is copied; nor when
-    // no frame can leave.
+    // no frame can leave, and then the user is told why; nor from a menu
+    // that outlived the page it was opened on.
     QFETCH(int, unit);
     QFETCH(QString, why);
+    QFETCH(QString, box);
     fillChannel(unit, 3);
     unitMode = unit;
+    LinkFixture::open();
+    (unit == 1 ? unitPresentA : unitPresentB) = 1;
     Fixture f(unit);
     if (why != "no channel")
         f.load(3);
@@ -747,11 +764,21 @@ void TestSlaveInputView::copyRefused()
         unitMode = 3 - unit;
     if (why == "console addressed")
         unitMode = 0;
+    if (why == "link closed")
+        LinkFixture::close();
+    if (why == "unit absent")
+        (unit == 1 ? unitPresentA : unitPresentB) = 0;
+    if (why.startsWith("page hidden")) {
+        f.host.show();
+        f.page->copyMenu()->popup(QPoint());
+        f.host.hide();
+    }
     const Snapshot before;
     f.page->copyAction(7)->trigger();
     QCOMPARE(f.frames->count(), 0);
     QVERIFY(Snapshot() == before);
-    QVERIFY(f.services.boxes.isEmpty());
+    QCOMPARE(f.services.texts(), box.isEmpty() ? QStringList() : QStringList{box});
+    f.page->copyMenu()->hide();
 }
 
 void TestSlaveInputView::copyMenuAfterLanguageChange()
@@ -770,6 +797,8 @@ void TestSlaveInputView::copyMenuAfterLanguageChange()
         QCOMPARE(f.page->copyAction(k)->isEnabled(), k != 4);
     // The fresh menu's entries copy.
     unitMode = unit;
+    LinkFixture::open();
+    (unit == 1 ? unitPresentA : unitPresentB) = 1;
     f.page->copyAction(0)->trigger();
     QCOMPARE(f.payloads(), QList<QByteArray>{unitFrame(unit, {0xF6, 4, 0})});
 }

@@ -7,6 +7,7 @@
 #include "slaveB_outputview.h"
 #include "slaveB_send.h"
 #include "containersheets.h"
+#include "linkfixture.h"
 
 #define SLAVEOUTPUTVIEW_FORM_HEADER "ui_slaveoutputview.h"
 #include SLAVEOUTPUTVIEW_FORM_HEADER
@@ -428,8 +429,20 @@ private slots:
 
     // ---- Copy ----------------------------------------------------------------------
 
+    // The copy goes out and says so; with the link closed or the unit gone
+    // nothing is copied or sent and the box says why.
+    void copy_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::newRow("sent") << QString();
+        QTest::newRow("link closed") << u("请在联机状态使用!");
+        QTest::newRow("unit absent") << u("未连接从机A!");
+    }
     void copy()
     {
+        QFETCH(QString, why);
+        LinkFixture::open();
+        unitPresentA = 1;
         PageFixture f(1);
         fillOutput(f.record(22), 0);
         OutputRecord &target = f.record(25);
@@ -437,7 +450,18 @@ private slots:
         target[OutputWord::Pfl] = 0;
         target[OutputWord::Fader] = 33;
         f.show(22);
+        if (why == u("请在联机状态使用!"))
+            LinkFixture::close();
+        if (why == u("未连接从机A!"))
+            unitPresentA = 0;
+        const OutputRecord before = target;
         f.page->copyActions().at(4)->trigger();
+        if (!why.isEmpty()) {
+            QVERIFY(f.frames.isEmpty());
+            QVERIFY(sameRecord(target, before));
+            QCOMPARE(f.services.texts(), QStringList{why});
+            return;
+        }
         QCOMPARE(f.payloads(), QList<QByteArray>{unitPayload(1, {MsgByte::Copy, 22, 25})});
         QCOMPARE(f.services.texts(), QStringList{u("复制完成!    ")});
         for (int w = 0; w < OutputWord::Count; ++w) {

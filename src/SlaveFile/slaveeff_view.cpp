@@ -13,6 +13,7 @@
 #include "fxblockedits.h"
 #include "fxparams.h"
 #include "fxreturnprofile.h"
+#include "questionguard.h"
 #include "slavesend.h"
 #include "uiservices.h"
 // A C++ form, not uic output: included through a macro so that AUTOUIC does
@@ -264,10 +265,12 @@ void SlaveEffViewBase::on_comboBox_UserMode_currentIndexChanged(int index)
 void SlaveEffViewBase::SaveMenu_slot(int num)
 {
     // Stores the shown return's settings as user preset num in the unit.
-    if (!shownReturn() || num < 1 || num > UserPresetCount)
+    if (!shownReturn() || num < 1 || num > UserPresetCount || !unitAddressed() || !QuestionGuard::reaches(this, unit()))
         return;
-    sendFrame(BuildCode::FxStorePreset, num, -1);
-    UiServices::instance()->information(this, ModelTitle, labelText("效果模式保存完成!"));
+    if (!saveMenuHolds())
+        return;
+    if (sendFrame(BuildCode::FxStorePreset, num, -1))
+        UiServices::instance()->information(this, ModelTitle, labelText("效果模式保存完成!"));
 }
 
 void SlaveEffViewBase::on_toolButton_Expand_clicked()

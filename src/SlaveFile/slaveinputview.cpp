@@ -12,6 +12,7 @@
 #include "slaveA_send.h"
 #include "slaveB_InputView.h"
 #include "slaveB_send.h"
+#include "questionguard.h"
 #include "store.h"
 #include "stylesheets.h"
 #include "uiservices.h"
@@ -184,6 +185,7 @@ void SlaveInputViewBase::buildCopyMenu()
     m_copyMenu->setObjectName(QStringLiteral("copyMenu"));
     for (int k = 0; k < Channels; ++k)
         m_copyActions[k] = m_copyMenu->addAction(labelText("复制到通道%1").arg(k + 1));
+    new MenuGuard(m_copyMenu, this, [this] { return shownItem(); });
     ui->toolButton_Copy->setMenu(m_copyMenu);
     connect(m_copyMenu, &QMenu::triggered, this, &SlaveInputViewBase::CopyMenu_slot);
     // Later: the old menu may be the one whose entry is being handled.
@@ -250,7 +252,9 @@ void SlaveInputViewBase::CopyMenu_slot(QAction *action)
     // The frame takes its source from selectedItem, the local copy from the
     // shown channel: both must name the same channel.
     ChannelRecord *source = record();
-    if (target < 0 || !source || selectedItem != shownItem() || target == shownChannel())
+    if (target < 0 || !source || !unitAddressed() || target == shownChannel() || !QuestionGuard::reaches(this, unit()))
+        return;
+    if (selectedItem != shownItem() || !MenuGuard::holdsFor(qobject_cast<QMenu *>(action->parent())))
         return;
     if (!sendFor(BuildCode::Copy, MsgByte::Copy, target))
         return;

@@ -7,6 +7,7 @@
 #include "containersheets.h"
 #include "slaveA_send.h"
 #include "slaveB_send.h"
+#include "questionguard.h"
 #include "store.h"
 #include "stylesheets.h"
 #include "uiservices.h"
@@ -115,6 +116,7 @@ void SlaveOutputViewBase::BuildCopyMenu()
     m_copyActions.clear();
     for (int n = 1; n <= UnitOutputs; ++n)
         m_copyActions << m_copyMenu->addAction(labelText("复制到") + labelText("输出") + QString::number(n));
+    new MenuGuard(m_copyMenu, this, [this] { return shownItem(); });
     ui->toolButton_Copy->setMenu(m_copyMenu);
     ui->toolButton_Copy->setPopupMode(QToolButton::InstantPopup);
     connect(m_copyMenu, &QMenu::triggered, this, &SlaveOutputViewBase::CopyMenu_slot);
@@ -170,12 +172,12 @@ void SlaveOutputViewBase::CopyMenu_slot(QAction *action)
 {
     const int target = m_copyActions.indexOf(action);
     const OutputRecord *source = editRecord();
-    if (target < 0 || !source)
+    if (target < 0 || !source || !QuestionGuard::reaches(this, unit()))
         return;
-    const BuiltFrame built = AllData::buildFrame(BuildCode::Copy, MsgByte::Copy, unitOutputItem[0] + target, -1);
-    if (built.isEmpty())
+    if (!MenuGuard::holdsFor(qobject_cast<QMenu *>(action->parent())))
         return;
-    emit CommunicationWrite(built.check, built.frame);
+    if (!send(BuildCode::Copy, unitOutputItem[0] + target))
+        return;
     // The console copies the selected item, the shown output while the page
     // is shown; the store copies the shown output, keeping the target's own
     // mute, PFL and fader.

@@ -149,6 +149,9 @@ enum : int {
 namespace MsgByte {
 enum : int {
     Connect = 0xF0,       // F0 7F connect, F0 00 disconnect
+    ConnectOpen = 0x7F,
+    ConnectClose = 0x00,
+    Heartbeat = 0xFA,     // one-byte message
     Bulk = 0xF2,          // full-state request, push-all, effect data, effect mode
     Scene = 0xF3,
     Notice = 0xF5,        // F5 7F transfer complete, F5 00 meters off

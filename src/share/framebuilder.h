@@ -4,9 +4,13 @@
 //
 // Rules every build follows:
 // - While unitMode is 1 or 2 the unit's byte block is copied into the
-//   builder's working block, the unit's tables are read and the payload carries
-//   the unit wrapper; with unitMode 0 the block of the unit named by
-//   expanderSelect is copied.
+//   builder's working block, the unit's tables are read and the payload of a
+//   unit parameter carries the unit wrapper; with unitMode 0 the block of the
+//   unit named by expanderSelect is copied.
+// - Which side a frame speaks to belongs to the message, not to the page
+//   shown: the requests for the console (identity, connection, state and unit
+//   requests, heartbeat, notices, scene store and recall) are the same bytes
+//   whatever unitMode holds, so callers never switch unitMode around a build.
 // - Every index a code uses (item, band, AUX bus, send, block, DCA, member,
 //   slot, unit item, array column) is checked against the table it indexes,
 //   and every argument that travels as one byte must fit one byte. A call that

@@ -418,9 +418,13 @@ bool SceneCodec::readFxPresetFile(const QString &path, QString *error)
 
 bool SceneCodec::writeFxPresetFile(const QString &path, qint64 *written, QString *error)
 {
+    return writeFxPreset(path, buildFxPreset(), written, error);
+}
+
+bool SceneCodec::writeFxPreset(const QString &path, const QByteArray &preset, qint64 *written, QString *error)
+{
     if (written)
         *written = 0;
-    const QByteArray preset = buildFxPreset();
     qint64 n = 0;
     if (preset.size() != FxPresetSize || !writeWholeFile(path, preset, &n) || n != preset.size()) {
         setError(error, SaveErrorText);

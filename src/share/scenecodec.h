@@ -74,6 +74,10 @@ public:
     // message.
     static bool readFxPresetFile(const QString &path, QString *error = nullptr);
     static bool writeFxPresetFile(const QString &path, qint64 *written = nullptr, QString *error = nullptr);
+    // Writes a preset built earlier (buildFxPreset); an empty or short one is
+    // refused with the save-error message.
+    static bool writeFxPreset(const QString &path, const QByteArray &preset, qint64 *written = nullptr,
+                              QString *error = nullptr);
 
     // ---- Files ---------------------------------------------------------------
     // Whole contents of an existing file of at most maxSize bytes. Never creates

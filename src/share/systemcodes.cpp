@@ -19,33 +19,39 @@ namespace Selector {
 enum : int { ModelQuery = 0xF7, Connect = 0xF0, Bulk = 0xF2, Request = 0xFF, UnitRequest = 0xE2 };
 }
 
+// The system messages speak to the console itself (identity, connection,
+// state and unit requests), whatever side the pages are on: none takes the
+// wrapper of the unit in use. A state request wrapped for a unit would be
+// answered by that unit, and the console's download would never end. The unit
+// request names its unit in its own bytes.
+Payload toConsole(QByteArray b) { return ok(std::move(b), Payload::NoWrapper); }
+
 Payload systemMessage(const Context &c)
 {
     if (!fitsByte(c.sub))
         return fail();
     switch (c.channel) {
-    case Selector::ModelQuery: return ok(bytes({c.sub, MsgByte::ModelQuery}), Payload::NoWrapper);
-    case Selector::Connect: return ok(bytes({MsgByte::Connect, c.sub}), Payload::NoWrapper);
+    case Selector::ModelQuery: return toConsole(bytes({c.sub, MsgByte::ModelQuery}));
+    case Selector::Connect: return toConsole(bytes({MsgByte::Connect, c.sub}));
     case Selector::Bulk:
         if (c.value == MsgByte::BulkState)
-            return ok(bytes({c.sub, MsgByte::Bulk, MsgByte::BulkState}));
+            return toConsole(bytes({c.sub, MsgByte::Bulk, MsgByte::BulkState}));
         if (c.value == MsgByte::BulkUnitState) {
             if (activeUnit != 1 && activeUnit != 2)
                 return fail();  // no unit is active: the message would name none
-            return ok(bytes({c.sub, MsgByte::Bulk, MsgByte::BulkUnitState, activeUnit}));
+            return toConsole(bytes({c.sub, MsgByte::Bulk, MsgByte::BulkUnitState, activeUnit}));
         }
         if (c.value == MsgByte::BulkFxData)
-            return ok(bytes({MsgByte::Request, MsgByte::Bulk, MsgByte::BulkFxData, c.sub, 0}));
+            return toConsole(bytes({MsgByte::Request, MsgByte::Bulk, MsgByte::BulkFxData, c.sub, 0}));
         return fail();
     case Selector::Request:
         if (!fitsByte(c.value))
             return fail();
-        return ok(bytes({MsgByte::Request, MsgByte::Request, c.sub, c.value, 0}));
+        return toConsole(bytes({MsgByte::Request, MsgByte::Request, c.sub, c.value, 0}));
     case Selector::UnitRequest:
-        // The request is itself addressed to a unit: it never takes a second wrapper.
         if ((c.sub != 1 && c.sub != 2) || !fitsByte(c.value))
             return fail();
-        return ok(bytes({MsgByte::Unit, c.sub, MsgByte::Request, c.value, 0}), Payload::NoWrapper);
+        return toConsole(bytes({MsgByte::Unit, c.sub, MsgByte::Request, c.value, 0}));
     default: return fail();
     }
 }

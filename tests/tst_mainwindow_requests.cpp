@@ -1,0 +1,274 @@
+// The requests the window makes of the console reach the console whatever page
+// is shown, and the boxes around a connection come where they belong. Through
+// the main window, connected over an in-memory link and fed through its receive
+// path: a re-read the console asks for, a scene recall and a reconnection after
+// the console ended the connection each end in a download that completes, with
+// a console page or a unit's page in view; a box that says something was done
+// follows what went out.
+#include "tst_mainwindow_session.h"
+
+#include "dumpcodec.h"
+#include "framereceiver.h"
+#include "portenumerator.h"
+#include "eff_view.h"
+#include "loadfxmode.h"
+#include "slaveA_mainview.h"
+#include "slaveA_selectview.h"
+#include "slaveB_mainview.h"
+#include "slaveB_selectview.h"
+#include "slaveeff_view.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace MainWindowTest;
+using communication::CommunicationExecute;
+
+namespace {
+
+QString u(const char *text) { return QString::fromUtf8(text); }
+
+enum Shown { ConsoleOverview, ConsoleInput, UnitAInput, UnitAOverview, UnitBInput, UnitBOverview };
+enum Request { Reread, SceneRecall, ConsoleEndThenConnect };
+
+const char *shownName(int shown)
+{
+    static const char *names[] = {"console overview", "console input", "unit A input",
+                                  "unit A overview",  "unit B input",  "unit B overview"};
+    return names[shown];
+}
+
+}  // namespace
+
+class TestMainWindowRequests : public QObject {
+    Q_OBJECT
+    Environment env;
+    WaitingServices services;
+    std::unique_ptr<ScopedUiServices> scope;
+    Session session{env};
+
+    static void receive(MainWindow *w, const QByteArray &payload) { Session::receive(w, payload); }
+    static CommunicationExecute *link() { return Session::link(); }
+
+    MainWindow *connectedWindow(bool units = true)
+    {
+        MainWindow *w = session.connectedWindow(units);
+        services.clear();
+        return w;
+    }
+
+    static void show(MainWindow *w, int shown)
+    {
+        const bool overview = shown == ConsoleOverview || shown == UnitAOverview || shown == UnitBOverview;
+        if (overview)
+            QVERIFY(QMetaObject::invokeMethod(w, "enterSelectWindow"));
+        else
+            QVERIFY(QMetaObject::invokeMethod(w, "enterInterface", Q_ARG(int, 0)));
+        if (shown == UnitAInput || shown == UnitAOverview)
+            w->findChild<QAction *>(QStringLiteral("actionUnitA"))->trigger();
+        if (shown == UnitBInput || shown == UnitBOverview)
+            w->findChild<QAction *>(QStringLiteral("actionUnitB"))->trigger();
+        QCOMPARE(unitMode, shown >= UnitBInput ? 2 : shown >= UnitAInput ? 1 : 0);
+    }
+
+    // The console's whole state with CH1's fader at `fader`; the store keeps its own.
+    static QByteArray dumpWithFader(int fader)
+    {
+        const int kept = channelTable[0][ChannelWord::Fader];
+        channelTable[0][ChannelWord::Fader] = fader;
+        const QByteArray dump = DumpCodec::buildFullDump();
+        channelTable[0][ChannelWord::Fader] = kept;
+        return dump;
+    }
+
+    // Two quiet heartbeat periods: the second sends the heartbeat.
+    void expectHeartbeat(MainWindow *w)
+    {
+        QVERIFY(w->findChild<QTimer *>(QStringLiteral("heartbeatTimer"))->isActive());
+        session.clearSent();
+        QVERIFY(QMetaObject::invokeMethod(w, "timeDetectionConnStatus", Qt::DirectConnection));
+        QVERIFY(QMetaObject::invokeMethod(w, "timeDetectionConnStatus", Qt::DirectConnection));
+        QCOMPARE(session.sent(), QList<QByteArray>{hex("fa")});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        MainWindow::setPortEnumerator(std::make_shared<communication::FixedPortEnumerator>(QStringList()));
+        link()->setManualTick(true);
+    }
+    void cleanupTestCase() { MainWindow::setPortEnumerator(nullptr); }
+    void init()
+    {
+        env.setUp();
+        scope = std::make_unique<ScopedUiServices>(&services);
+        services = WaitingServices();
+    }
+    void cleanup()
+    {
+        QMetaObject::invokeMethod(link(), "Close", Qt::BlockingQueuedConnection);
+        session.clear();
+        env.dropWindows();
+        scope.reset();
+        env.tearDown();
+    }
+
+    // Each request is the console's plain one, the download it starts
+    // completes, the store is read again and the heartbeat runs afterwards.
+    // With a console page shown these rows are the controls.
+    void requestsReachTheConsole_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<int>("shown");
+        for (int shown = ConsoleOverview; shown <= UnitBOverview; ++shown) {
+            QTest::addRow("re-read, %s", shownName(shown)) << int(Reread) << shown;
+            QTest::addRow("scene recall, %s", shownName(shown)) << int(SceneRecall) << shown;
+            QTest::addRow("console end and connect, %s", shownName(shown)) << int(ConsoleEndThenConnect) << shown;
+        }
+    }
+    void requestsReachTheConsole()
+    {
+        QFETCH(int, request);
+        QFETCH(int, shown);
+        MainWindow *w = connectedWindow();
+        channelTable[0][ChannelWord::Fader] = 10;
+        const QByteArray dump = dumpWithFader(77);
+        show(w, shown);
+        session.clearSent();
+
+        switch (request) {
+        case Reread:
+            receive(w, hex("f1007f"));
+            QCOMPARE(session.sent(), QList<QByteArray>{hex("fff200")});
+            QCOMPARE(w->connectionPhase(), ConnectionPhase::Downloading);
+            receive(w, hex("f200") + dump);
+            break;
+        case SceneRecall: {
+            w->findChild<QAction *>(QStringLiteral("actionLoad"))->trigger();
+            w->findChild<Load_Save *>()->modeButton(0)->click();
+            QCOMPARE(session.sent(), QList<QByteArray>{hex("f30101")});
+            session.clearSent();
+            receive(w, hex("f1007f"));  // the console asks for the recalled state to be read
+            QCOMPARE(session.sent(), QList<QByteArray>{hex("fff200")});
+            receive(w, hex("f200") + dump);
+            break;
+        }
+        case ConsoleEndThenConnect:
+            receive(w, hex("f1007e"));
+            QCOMPARE(w->connectionPhase(), ConnectionPhase::Disconnected);
+            QCOMPARE(unitMode, 0);  // back on the console's pages
+            QTRY_VERIFY(!link()->isOpen());
+            services.clear();
+            session.connect(w, dump);
+            QCOMPARE(session.stateRequest, hex("fff200"));
+            QCOMPARE(services.texts(), QStringList{u("数据更新完成!")});
+            break;
+        }
+
+        QCOMPARE(w->connectionPhase(), ConnectionPhase::Connected);
+        QCOMPARE(channelTable[0][ChannelWord::Fader], 77);
+        QVERIFY(w->isEnabled());
+        expectHeartbeat(w);
+    }
+
+    // The completion box is owed once: a re-read the console asks for while
+    // the box is open ends without a second one.
+    void completionBoxOnce()
+    {
+        MainWindow *w = env.window(Store::K32);
+        services.wait = WaitingServices::Box;
+        services.boxText = u("数据更新完成!");
+        services.whileOpen = [w] {
+            receive(w, hex("f1007f"));
+            receive(w, hex("f200"));
+        };
+        session.connect(w);
+        QCOMPARE(services.texts().count(u("数据更新完成!")), 1);
+        QCOMPARE(w->connectionPhase(), ConnectionPhase::Connected);
+    }
+
+    // A console of another model: the link is told to close before the box
+    // tells the user.
+    void wrongModelClosesBeforeTheBox()
+    {
+        MainWindow *w = env.window(Store::K32);
+        QSignalSpy closes(w, SIGNAL(commclose()));
+        int closesWhileOpen = -1;
+        services.wait = WaitingServices::Box;
+        services.boxText = u("请检查当前机型!");
+        services.whileOpen = [&] { closesWhileOpen = closes.count(); };
+        w->findChild<QAction *>(QStringLiteral("actionConnect"))->trigger();
+        QTRY_COMPARE(w->connectionPhase(), ConnectionPhase::Identifying);
+        receive(w, hex("f71324"));  // a K24
+        QCOMPARE(closesWhileOpen, 1);
+        QCOMPARE(w->connectionPhase(), ConnectionPhase::Disconnected);
+    }
+
+    // Quitting while frames wait for their acknowledgement (the console here
+    // acknowledges nothing): the goodbye still reaches the console before the
+    // link closes.
+    void goodbyeBehindAFrameInFlight()
+    {
+        auto factory = std::make_shared<communication::MemoryDeviceFactory>();
+        link()->setDeviceFactory(factory);
+        MainWindow *w = connectedWindow(false);
+        QVERIFY(!link()->sendQueue().idle());
+        services.questionAnswer = QMessageBox::Yes;
+        w->close();
+        QTRY_VERIFY(!link()->isOpen());
+        communication::FrameReceiver console;
+        QList<QByteArray> payloads;
+        for (const communication::ReceivedItem &item : console.feed(factory->peer()->readAll()))
+            if (item.kind == communication::ReceivedItem::Frame)
+                payloads << item.bytes;
+        QCOMPARE(payloads.last(), hex("f000"));
+    }
+
+    // The console ends the connection while the effect preset dialog is open:
+    // a preset click stores and sends nothing and says no recall was done.
+    void presetDialogAfterConsoleEnd()
+    {
+        MainWindow *w = connectedWindow(false);
+        QVERIFY(QMetaObject::invokeMethod(w, "enterInterface", Q_ARG(int, fx1Item)));
+        auto *page = qobject_cast<EFF_View *>(w->findChild<MainView *>()->page(MainView::FxPage));
+        QVERIFY(page && page->isVisible());
+        LoadFxMode *dialog = page->presetDialog();
+        const FxReturnRecord before = *Store::fxReturn(fx1Item);
+        services.onExec = [&](QDialog *d) {
+            d->show();
+            receive(w, hex("f1007e"));
+            [&] { QTRY_VERIFY(!link()->isOpen()); }();
+            session.clearSent();
+            dialog->PresetButton(5)->click();
+            return int(QDialog::Rejected);
+        };
+        page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LoadMode"))->click();
+        QCOMPARE(services.dialogs.size(), 1);
+        QVERIFY(session.sent().isEmpty());
+        QCOMPARE(std::memcmp(Store::fxReturn(fx1Item), &before, sizeof before), 0);
+        QVERIFY(!services.texts().contains(u("调用完成!")));
+    }
+
+    // The unit effects page's save menu open while the console ends the
+    // connection: nothing is sent and no box says it was saved.
+    void unitSaveMenuAfterConsoleEnd()
+    {
+        MainWindow *w = connectedWindow();
+        show(w, UnitAInput);
+        QVERIFY(QMetaObject::invokeMethod(w, "enterInterface", Q_ARG(int, unitFx1Item)));
+        auto *page = qobject_cast<SlaveEffViewBase *>(w->findChild<SlaveAmainview *>()->currentPage());
+        QVERIFY(page && page->isVisible());
+        QMenu *menu = page->saveMenu();
+        menu->popup(QPoint());
+        receive(w, hex("f1007e"));
+        session.clearSent();
+        menu->actions().at(0)->trigger();
+        menu->hide();
+        QVERIFY(session.sent().isEmpty());
+        QVERIFY(!services.texts().contains(u("效果模式保存完成!")));
+    }
+};
+
+QTEST_MAIN(TestMainWindowRequests)
+#include "tst_mainwindow_requests.moc"
