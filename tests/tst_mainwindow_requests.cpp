@@ -45,7 +45,6 @@ class TestMainWindowRequests : public QObject {
     Q_OBJECT
     Environment env;
     WaitingServices services;
-    std::unique_ptr<ScopedUiServices> scope;
     Session session{env};
 
     static void receive(MainWindow *w, const QByteArray &payload) { Session::receive(w, payload); }
@@ -93,26 +92,10 @@ class TestMainWindowRequests : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        MainWindow::setPortEnumerator(std::make_shared<communication::FixedPortEnumerator>(QStringList()));
-        link()->setManualTick(true);
-    }
-    void cleanupTestCase() { MainWindow::setPortEnumerator(nullptr); }
-    void init()
-    {
-        env.setUp();
-        scope = std::make_unique<ScopedUiServices>(&services);
-        services = WaitingServices();
-    }
-    void cleanup()
-    {
-        QMetaObject::invokeMethod(link(), "Close", Qt::BlockingQueuedConnection);
-        session.clear();
-        env.dropWindows();
-        scope.reset();
-        env.tearDown();
-    }
+    void initTestCase() { Session::setUpCase(); }
+    void cleanupTestCase() { Session::tearDownCase(); }
+    void init() { session.setUp(&services); }
+    void cleanup() { session.tearDown(); }
 
     // Each request is the console's plain one, the download it starts
     // completes, the store is read again and the heartbeat runs afterwards.

@@ -8,6 +8,7 @@
 #include "K_selectview.h"
 #include "load_save.h"
 #include "mainview.h"
+#include "portenumerator.h"
 #include "replydispatcher.h"
 #include "slavemainview.h"
 #include "slaveselectview.h"
@@ -63,6 +64,30 @@ private:
 class Session {
 public:
     explicit Session(Environment &env) : env(env) {}
+
+    // Around the whole test case: no serial port, and no tick, so nothing is
+    // resent or given up behind the test's back.
+    static void setUpCase()
+    {
+        MainWindow::setPortEnumerator(std::make_shared<communication::FixedPortEnumerator>(QStringList()));
+        link()->setManualTick(true);
+    }
+    static void tearDownCase() { MainWindow::setPortEnumerator(nullptr); }
+    // Around each test: `services` answer the window's boxes and waits.
+    void setUp(WaitingServices *services)
+    {
+        env.setUp();
+        *services = WaitingServices();
+        scope = std::make_unique<ScopedUiServices>(services);
+    }
+    void tearDown()
+    {
+        QMetaObject::invokeMethod(link(), "Close", Qt::BlockingQueuedConnection);
+        spies.clear();
+        env.dropWindows();
+        scope.reset();
+        env.tearDown();
+    }
 
     static communication::CommunicationExecute *link() { return communication::CommunicationExecute::instance(); }
 
@@ -136,12 +161,11 @@ public:
         for (auto &spy : spies)
             spy->clear();
     }
-    void clear() { spies.clear(); }
-
     QByteArray stateRequest;  // what the window sends to read the console's state
 
 private:
     Environment &env;
+    std::unique_ptr<ScopedUiServices> scope;
     std::vector<std::unique_ptr<QSignalSpy>> spies;
 };
 

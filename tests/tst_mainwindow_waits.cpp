@@ -62,7 +62,6 @@ class TestMainWindowWaits : public QObject {
     Q_OBJECT
     Environment env;
     WaitingServices services;
-    std::unique_ptr<ScopedUiServices> scope;
     Session session{env};
 
     static void receive(MainWindow *w, const QByteArray &payload) { Session::receive(w, payload); }
@@ -122,27 +121,10 @@ class TestMainWindowWaits : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        MainWindow::setPortEnumerator(std::make_shared<communication::FixedPortEnumerator>(QStringList()));
-        // No tick: nothing is resent or given up behind the test's back.
-        link()->setManualTick(true);
-    }
-    void cleanupTestCase() { MainWindow::setPortEnumerator(nullptr); }
-    void init()
-    {
-        env.setUp();
-        scope = std::make_unique<ScopedUiServices>(&services);
-        services = WaitingServices();
-    }
-    void cleanup()
-    {
-        QMetaObject::invokeMethod(link(), "Close", Qt::BlockingQueuedConnection);
-        session.clear();
-        env.dropWindows();
-        scope.reset();
-        env.tearDown();
-    }
+    void initTestCase() { Session::setUpCase(); }
+    void cleanupTestCase() { Session::tearDownCase(); }
+    void init() { session.setUp(&services); }
+    void cleanup() { session.tearDown(); }
 
     // The five questions. A report that sets what the click asked for while
     // the question is open: Yes stores the asked-for value and never sends
