@@ -1,12 +1,14 @@
 // The expander units end to end against console-sim on 127.0.0.1 with units A
 // and B attached: the unit menu appears with the meter frames, unit A is
 // entered through it, a PFL click and a fader step of the unit's page
-// container reach the simulator as unit frames, and the menu goes with the link.
+// container reach the simulator as unit frames, a scene recall there reads the
+// console's state again, and the menu goes with the link.
 #include "tst_e2e_connection_sim.h"
 
 #include "communicationexecute.h"
 #include "dslider.h"
 #include "frame.h"
+#include "load_save.h"
 #include "K_selectview.h"
 #include "mainwindow.h"
 #include "portenumerator.h"
@@ -99,6 +101,20 @@ private slots:
         const QByteArray step = QByteArray::fromHex("e2010100") + QByteArray(1, char(fader));
         QTRY_VERIFY_WITH_TIMEOUT(sim.received(step.toHex().constData()) == 1, 3000);
         QCOMPARE(unitTables[0].channel[0][ChannelWord::Fader], fader);
+
+        // A scene recall on the unit's page: the console asks for its state to
+        // be read, and that download completes here too.
+        QCOMPARE(sim.received("fff200"), 1);
+        window->findChild<QAction *>(QStringLiteral("actionLoad"))->trigger();
+        auto *scenes = window->findChild<Load_Save *>();
+        QVERIFY(scenes && scenes->isVisible());
+        scenes->modeButton(0)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(sim.received("f30101") == 1, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(sim.received("fff200") == 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->connectionPhase(), ConnectionPhase::Connected, 5000);
+        QVERIFY(window->isEnabled());
+        QCOMPARE(sim.received("e201fff200"), 1);  // the unit was asked for its data once only
+        QCOMPARE(unitMode, 1);
 
         // The user's disconnect closes the link: the units are no longer offered.
         connectAction->trigger();
