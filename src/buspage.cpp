@@ -276,16 +276,20 @@ bool BusPage::eventFilter(QObject *watched, QEvent *event)
 
 void BusPage::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        RetranslateLabels();
-    else
+    if (event->type() != QEvent::LanguageChange) {
         QWidget::changeEvent(event);
+        return;
+    }
+    RetranslateLabels();
+    // The new language concerns whatever the page shows: out of view the
+    // page also reloads when shown, as after a report, and shows a load's texts.
+    m_reports.reach(this, loadedItem(), true);
 }
 
 void BusPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_stale && record())
+    if (m_reports.stale() && record())
         LoadChannel(shownItem());
 }
 
@@ -312,7 +316,7 @@ void BusPage::LoadChannel(int item)
         m_ready = true;
         return;
     }
-    m_stale = false;
+    m_reports.loaded();
 
     chart->setCutHandlesEnabled(true);
     loadRows(item);
@@ -337,6 +341,12 @@ void BusPage::RefreshCurve()
     if (!record())
         return;
     PageParts::rebuildQuietly(chart, m_ready, [this] { showEqSection(); });
+}
+
+void BusPage::EqReset(int item)
+{
+    if (m_reports.reach(this, loadedItem(), acceptsItem(item)).now && item == shownItem())
+        RefreshCurve();
 }
 
 // ---- Display -----------------------------------------------------------------

@@ -138,6 +138,9 @@ public:
     // The whole EQ section of the loaded bus from the store, on the page and
     // the chart (after a curve reset or the console's filter+EQ block).
     void RefreshCurve();
+    // The store holds the built-in EQ of `item`: taken like a report of
+    // `item`, the page showing it redraws its EQ section.
+    void EqReset(int item);
     void FocusBand(int band);
     void OnCurveChanged(GEQ_Param param);
     void ResizeCurve();
@@ -149,6 +152,8 @@ public:
     int busIndex() const { return m_busIndex; }
     // Item number of the loaded bus, -1 before the first load.
     int shownItem() const;
+    // The loaded bus once its record is there, else -1.
+    int loadedItem() const { return record() ? shownItem() : -1; }
     // Item number of the page's first bus (busIndex 0).
     int firstItem() const;
     int bandCount() const { return m_profile.bands; }
@@ -277,7 +282,7 @@ private:
     Bridge *m_bridge = nullptr;
     int m_busIndex = -1;
     bool m_ready = false;
-    bool m_stale = false;  // a report came while out of view
+    PageParts::ReportGate m_reports;
 
     struct Controls {
         QVector<DSlider *> bandSlider;

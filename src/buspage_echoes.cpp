@@ -13,17 +13,12 @@
 
 void BusPage::setSynchronized(int type, int item, int sub, int, int, int, int)
 {
-    // Only echoes of this page's kind of bus, while it shows the selected
-    // item, and never before a bus is loaded.
-    if (m_busIndex < 0 || !acceptsItem(item) || shownItem() != selectedItem)
+    // Only echoes of this page's kind of bus, and never before a bus is loaded.
+    const PageParts::ReportGate::Reach reach = m_reports.reach(this, loadedItem(), acceptsItem(item));
+    if (reach.relay)
+        emit synchronized(type, item, sub);
+    if (!reach.now)
         return;
-    emit synchronized(type, item, sub);
-    // Out of view the page moves nothing, not even the shared chart: the
-    // store holds the report, and the page reloads when it is shown.
-    if (!AllData::isInView(this)) {
-        m_stale = true;
-        return;
-    }
     m_ready = false;
     for (const EchoRow &row : m_profile.echoes) {
         if (row.type != type)

@@ -16,8 +16,9 @@ public:
     virtual void onCurveChanged(GEQ_Param param) = 0;
     // After a chart resize.
     virtual void resizeCurve() = 0;
-    // Redraws the shown item's curve from the store.
-    virtual void refreshCurve() = 0;
+    // The store holds the built-in EQ of `item`: the page that shows it
+    // redraws its EQ section, at once in view, else when it is shown.
+    virtual void eqReset(int item) = 0;
     virtual void expanderPresent() {}
     virtual void expanderAbsent() {}
 };

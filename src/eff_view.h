@@ -31,7 +31,7 @@ public:
 
     // The console page container's curve reload: the base's whole EQ
     // section and the preset caption (the other operations are the base's).
-    void RefreshCurve();
+    void RefreshCurve() override;
 
     // Widget refreshes from the store (run with the ready flag clear).
     void RefreshBlocks();

@@ -563,16 +563,20 @@ bool InputPageBase::eventFilter(QObject *watched, QEvent *event)
 
 void InputPageBase::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        RetranslateLabels();
-    else
+    if (event->type() != QEvent::LanguageChange) {
         QWidget::changeEvent(event);
+        return;
+    }
+    RetranslateLabels();
+    // The new language concerns whatever the page shows: out of view the
+    // page also reloads when shown, as after a report, and shows a load's texts.
+    m_reports.reach(this, loadedItem(), true);
 }
 
 void InputPageBase::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_stale && words())
+    if (m_reports.stale() && words())
         LoadChannel(m_shownItem);
 }
 
@@ -592,7 +596,7 @@ void InputPageBase::LoadChannel(int item)
         m_ready = wasReady;
         return;
     }
-    m_stale = false;
+    m_reports.loaded();
     chart->setCutHandlesEnabled(true);
     chart->setHighCutHandleVisible(true);
     chart->setLowCutHandleVisible(true);

@@ -272,7 +272,11 @@ public:
     void RefreshItem(int id);
     // The whole EQ section of the shown item from the store, on the page and
     // the chart (after a curve reset or the console's filter+EQ block).
-    void RefreshCurve();
+    virtual void RefreshCurve();
+    // The store holds the built-in EQ of `item` (reset with it or with its
+    // partner): taken like a report of `item`, the page showing it redraws
+    // its EQ section.
+    void EqReset(int item);
     void FocusBand(int band);
     void OnCurveChanged(GEQ_Param param);
     void ResizeCurve();
@@ -289,6 +293,8 @@ public:
     void sendBandQ(int band, float q, bool moveChart);
 
     int shownItem() const { return m_shownItem; }
+    // The shown item once its record is there, else -1.
+    int loadedItem() const { return words() ? m_shownItem : -1; }
     bool isReady() const { return m_ready; }
     Bridge_A *bridgeA() const { return m_bridgeA; }
     Bridge_B *bridgeB() const { return m_bridgeB; }
@@ -502,7 +508,7 @@ private:
     QStringList m_missing;
     int m_shownItem = -1;
     bool m_ready = false;
-    bool m_stale = false;  // a report came while out of view
+    PageParts::ReportGate m_reports;
     QSignalMapper *m_navMapper = nullptr;
     QSignalMapper *m_auxMapper = nullptr;
     QButtonGroup *m_switchGroup = nullptr;

@@ -23,18 +23,11 @@ const InputPageBase::SwitchSpec *specOfWord(const InputPageBase::Profile &profil
 
 void InputPageBase::setSynchronized(int type, int item, int sub, int, int, int, int)
 {
-    if (m_profile.relaysEveryEcho)
+    const PageParts::ReportGate::Reach reach = m_reports.reach(this, loadedItem(), acceptsItem(item));
+    if (m_profile.relaysEveryEcho || reach.relay)
         emit synchronized(type, item, sub);
-    if (!words() || !acceptsItem(item) || m_shownItem != selectedItem)
+    if (!reach.now)
         return;
-    if (!m_profile.relaysEveryEcho)
-        emit synchronized(type, item, sub);
-    // Out of view the page moves nothing, not even the shared chart: the
-    // store holds the report, and the page reloads when it is shown.
-    if (!AllData::isInView(this)) {
-        m_stale = true;
-        return;
-    }
 
     const EchoRow *row = nullptr;
     for (const EchoRow &r : m_profile.echoes) {
@@ -58,6 +51,12 @@ void InputPageBase::setSynchronized(int type, int item, int sub, int, int, int, 
             applyEcho(row->action, item, sub);
     }
     m_ready = true;
+}
+
+void InputPageBase::EqReset(int item)
+{
+    if (m_reports.reach(this, loadedItem(), acceptsItem(item)).now && item == m_shownItem)
+        RefreshCurve();
 }
 
 void InputPageBase::applyEcho(int action, int, int sub)

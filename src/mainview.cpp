@@ -365,10 +365,10 @@ ContainerPage *MainView::activePage() const
     return hooks->widget() == pageStack->currentWidget() ? hooks : nullptr;
 }
 
-void MainView::RefreshCurve(int item)
+ContainerPage *MainView::pageOfKind(int item) const
 {
-    if (item == (m_inputSide ? m_inputItem : m_outputItem))
-        refreshCurveIfShown(activePage());
+    const PageKind kind = pageKindOf(item);
+    return kind == NoPage ? nullptr : m_pages[kind].get();
 }
 
 void MainView::RefreshLinkButton() { inputView()->RefreshItem(126); }

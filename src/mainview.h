@@ -32,8 +32,6 @@ public:
 
     // Shows console item `item` on its side and makes that side active.
     void SelectItem(int item);
-    // The page in view rebuilds its EQ section from the store, if it shows `item`.
-    void RefreshCurve(int item);
     void RefreshLinkButton();
     void ExpanderPresent();
     void ExpanderAbsent();
@@ -93,6 +91,7 @@ private:
     int outputRow() const;
     // The page of the active side's item, if it is the page shown; else null.
     ContainerPage *activePage() const override;
+    ContainerPage *pageOfKind(int item) const override;
     void send(int code, int channel, int sub, int value);
 
     Ui_MainView *ui;

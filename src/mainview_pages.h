@@ -21,7 +21,7 @@ public:
     void focusBand(int band) override { m_page->FocusBand(band); }
     void onCurveChanged(GEQ_Param param) override { m_page->OnCurveChanged(param); }
     void resizeCurve() override { m_page->ResizeCurve(); }
-    void refreshCurve() override { m_page->RefreshCurve(); }
+    void eqReset(int item) override { m_page->EqReset(item); }
     void expanderAbsent() override { m_page->ExpanderAbsent(); }
     void expanderPresent() override { m_page->ExpanderPresent(); }
     Page *page() const { return m_page; }

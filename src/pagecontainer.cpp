@@ -1,9 +1,6 @@
 #include "pagecontainer.h"
 
-#include "widgethelpers.h"
-
 #include <QEvent>
-#include <QStackedLayout>
 
 void PageContainer::EQ_ValueChange(GEQ_Param Param)
 {
@@ -23,12 +20,10 @@ void PageContainer::EQ_ViewSizeChange()
         page->resizeCurve();
 }
 
-void PageContainer::refreshCurveIfShown(ContainerPage *page) const
+void PageContainer::RefreshCurve(int item)
 {
-    // Out of view (another container in front) the page reloads from the
-    // store when it is shown; drawing now would be work nobody sees.
-    if (page && page->widget() == pageStack->currentWidget() && WidgetHelpers::isInView(page->widget()))
-        page->refreshCurve();
+    if (ContainerPage *page = pageOfKind(item))
+        page->eqReset(item);
 }
 
 void PageContainer::changeEvent(QEvent *event)

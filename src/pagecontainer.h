@@ -2,8 +2,8 @@
 // What the console page (MainView) and the expander unit pages
 // (SlaveMainViewBase) share as page containers: their signals, the strip
 // controls' slots the forms connect by name, the chart's edits routed to the
-// page of the active side, the curve redraw of the page in view and the strip
-// texts. Each container keeps its items, pages and strips.
+// page of the active side, an EQ reset routed to the page of the item's kind
+// and the strip texts. Each container keeps its items, pages and strips.
 
 #include "containerpage.h"
 
@@ -16,6 +16,11 @@ class QStackedLayout;
 
 class PageContainer : public QWidget {
     Q_OBJECT
+public:
+    // The store holds the built-in EQ of `item` (reset with it or with its
+    // partner): the page of its kind takes it like a report of the item.
+    void RefreshCurve(int item);
+
 signals:
     void CommunicationWrite(QByteArray check, QByteArray frame);
     void FxModechange();
@@ -48,8 +53,8 @@ protected:
     virtual void RetranslateLabels() = 0;
     // The page the chart's edits go to, or null.
     virtual ContainerPage *activePage() const = 0;
-    // A hidden page would draw its own item over the curve in view.
-    void refreshCurveIfShown(ContainerPage *page) const;
+    // The page that shows items of `item`'s kind, or null.
+    virtual ContainerPage *pageOfKind(int item) const = 0;
 
     // The strips' button texts and the output fader's tip; both forms name
     // the strip controls alike.

@@ -3,6 +3,8 @@
 #include "chartview.h"
 #include "dslider.h"
 #include "eqtypes.h"
+#include "store.h"
+#include "widgethelpers.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -14,6 +16,18 @@
 #include <QScrollBar>
 
 namespace PageParts {
+
+ReportGate::Reach ReportGate::reach(const QWidget *page, int shown, bool ofKind)
+{
+    Reach r;
+    if (shown < 0 || !ofKind)
+        return r;
+    r.relay = shown == selectedItem;
+    r.now = r.relay && WidgetHelpers::isInView(page);
+    if (!r.now)
+        m_stale = true;
+    return r;
+}
 
 void setText(QWidget *page, const char *object, const char *source)
 {

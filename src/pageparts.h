@@ -1,7 +1,8 @@
 #pragma once
-// What the input and bus page machineries share: re-labelling from a text
-// table, the chart band a focused slider selects, and the section strip (its
-// buttons scroll the page to their panels and follow the scroll bar).
+// What the input and bus page machineries share: whether a report reaches
+// the page, re-labelling from a text table, the chart band a focused slider
+// selects, and the section strip (its buttons scroll the page to their panels
+// and follow the scroll bar).
 
 #include <QString>
 #include <QVector>
@@ -16,6 +17,29 @@ class QScrollArea;
 class QWidget;
 
 namespace PageParts {
+// Whether a report reaches a detail page, decided alike for every page of a
+// container. A report concerns the page once it shows an item and the report
+// names an item of the page's kind, whatever the container shows. The page
+// takes it at once only in front of its container (it shows the selected
+// item) and in view; any other page it concerns takes nothing, not even the
+// shared chart, and reloads from the store when it is shown.
+class ReportGate {
+public:
+    struct Reach {
+        bool relay = false;  // in front: the page's dialogs hear the report
+        bool now = false;    // in front and in view: the page shows it at once
+    };
+    // `shown`: the item the page shows, -1 before its first load; `ofKind`:
+    // the report names an item of the page's kind.
+    Reach reach(const QWidget *page, int shown, bool ofKind);
+    // Set while reports passed the page by; a load clears it.
+    bool stale() const { return m_stale; }
+    void loaded() { m_stale = false; }
+
+private:
+    bool m_stale = false;
+};
+
 // Sets `source` (context "QLabel") on the page's label or button `object`.
 void setText(QWidget *page, const char *object, const char *source);
 template <typename Entry>

@@ -87,11 +87,17 @@ public:
             w->show();
         return w;
     }
-    void dropWindows()
+    // Every window but `kept`, which stays for the next test.
+    void dropWindows(const MainWindow *kept = nullptr)
     {
-        for (const QPointer<MainWindow> &w : windows)
-            delete w.data();
-        windows.clear();
+        QList<QPointer<MainWindow>> left;
+        for (const QPointer<MainWindow> &w : windows) {
+            if (w && w == kept)
+                left << w;
+            else
+                delete w.data();
+        }
+        windows = left;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -8,20 +8,16 @@
 #include "buildcodes.h"
 #include "chartview.h"
 #include "mainview.h"
+#include "pagelooks.h"
 #include "replydispatcher.h"
 #include "slaveA_mainview.h"
 #include "slaveB_mainview.h"
 #include "slavemainview.h"
 
-#include <QAbstractButton>
-#include <QAbstractSlider>
 #include <QAction>
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QLabel>
-#include <QLineEdit>
 
 using namespace MainWindowTest;
+using namespace PageLooks;
 
 namespace {
 
@@ -37,64 +33,6 @@ QByteArray bytes(std::initializer_list<int> values)
     for (int v : values)
         b.append(char(v & 0xFF));
     return b;
-}
-
-// A meter frame of K32 with both units present and no player.
-QByteArray unitsPresentFrame()
-{
-    QByteArray p = QByteArray::fromHex("f2f5") + QByteArray(64, char(1));
-    for (int unit = 0; unit < 2; ++unit)
-        p.append(char(1)).append(QByteArray(30, char(5)));
-    p.append(char(0));
-    return p;
-}
-
-QString look(const QWidget *w)
-{
-    if (auto *b = qobject_cast<const QAbstractButton *>(w))
-        return b->text() + QLatin1Char('|') + b->styleSheet() + QLatin1Char('|') + QString::number(b->isChecked());
-    if (auto *l = qobject_cast<const QLabel *>(w))
-        return l->text();
-    if (auto *s = qobject_cast<const QAbstractSlider *>(w))
-        return QString::number(s->value());
-    if (auto *c = qobject_cast<const QComboBox *>(w))
-        return QString::number(c->currentIndex());
-    if (auto *e = qobject_cast<const QLineEdit *>(w))
-        return e->text();
-    if (auto *d = qobject_cast<const QDoubleSpinBox *>(w))
-        return QString::number(d->value());
-    return QString();
-}
-
-// The named widgets of `root` that show a value, by name; `skip` and its children left out.
-void addLooks(QStringList &out, const QWidget *root, const QWidget *skip)
-{
-    for (const QWidget *w : root->findChildren<QWidget *>()) {
-        if (w->objectName().isEmpty() || (skip && (w == skip || skip->isAncestorOf(w))))
-            continue;
-        const QString l = look(w);
-        if (!l.isNull())
-            out << w->objectName() + QLatin1Char('=') + l;
-    }
-}
-
-void addChart(QStringList &out, const Chartview *chart)
-{
-    const EqCurveParams p = chart->params();
-    QString c = QStringLiteral("chart bands %1 bypassed %2 low %3 %4 high %5 %6")
-                    .arg(p.bandCount)
-                    .arg(chart->isBypassed())
-                    .arg(double(p.lowCutFreq))
-                    .arg(p.lowCutType)
-                    .arg(double(p.highCutFreq))
-                    .arg(p.highCutType);
-    for (int b = 0; b < p.bandCount && b < EqMaxBands; ++b)
-        c += QStringLiteral(" [%1 %2 %3 %4]")
-                 .arg(double(p.freq[b]))
-                 .arg(double(p.gain[b]))
-                 .arg(double(p.q[b]))
-                 .arg(p.shape[b]);
-    out << c;
 }
 
 }  // namespace
@@ -223,7 +161,7 @@ void TestMainWindowReports::reportInView()
     window->resize(1400, 900);
     ReplyDispatcher *d = window->replyDispatcher();
     d->setConnected(true);
-    d->dispatch(unitsPresentFrame());
+    d->dispatch(meterFrame(Store::K32, true, true));
     if (view.unit) {
         d->setUnitNotLoaded(view.unit, false);
         window->findChild<QAction *>(view.unit == 1 ? QStringLiteral("actionUnitA") : QStringLiteral("actionUnitB"))
@@ -240,9 +178,8 @@ void TestMainWindowReports::reportInView()
     const QStringList loaded = looks(view);
 
     QVERIFY2(loaded != before, "the report changes what the page shows");
-    for (int i = 0; i < loaded.size() && i < after.size(); ++i)
-        QCOMPARE(after.at(i), loaded.at(i));
-    QCOMPARE(after.size(), loaded.size());
+    const QString difference = firstDifference(after, loaded);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(TestMainWindowReports)

@@ -5,7 +5,9 @@
 // view takes a report at once, and a dialog opened from a page goes on
 // hearing that page's reports while the page is out of view. Through the
 // main window's dispatcher with the console's own payloads; and the page
-// machinery on its own, shown again by its stack without a load.
+// machinery on its own, shown again by its stack without a load. Every kind
+// of detail page, hidden in every way and shown again by its show event
+// alone or the user's way, looks as a fresh load of the same store.
 #include "tst_mainwindow_common.h"
 
 #include "SlaveFile/slaveA_mainview.h"
@@ -17,9 +19,11 @@
 #include "buildcodes.h"
 #include "chartview.h"
 #include "dslider.h"
+#include "eqblocktesting.h"
 #include "inputview.h"
 #include "mainview.h"
 #include "outputview.h"
+#include "pagelooks.h"
 #include "replydispatcher.h"
 #define SLAVE_SEND_FORM_HEADER "ui_slave_send.h"
 #include SLAVE_SEND_FORM_HEADER
@@ -29,8 +33,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedLayout>
+#include <QTranslator>
 
 using namespace MainWindowTest;
+using namespace EqBlockTesting;
 
 namespace {
 
@@ -42,16 +48,20 @@ constexpr int ReportedGain = 80;
 constexpr int ReportedQ = 30;
 constexpr int ReportedHz = 1000;
 
-// Band `Band` of channel 1: the console's own report, or unit A's wrapped one.
-QByteArray bandReport(int side)
+QByteArray bytes(std::initializer_list<int> values)
 {
-    QByteArray p = QByteArray::fromHex("0900");
-    p += char(Band);
-    p += char(ReportedGain);
-    p += char(ReportedQ);
-    p += char(ReportedHz >> 8);
-    p += char(ReportedHz & 0xFF);
-    return side == 0 ? p : QByteArray::fromHex("e201") + p;
+    QByteArray b;
+    for (int v : values)
+        b.append(char(v & 0xFF));
+    return b;
+}
+
+// Band `Band` of `item` (channel 1 unless named): the console's own report,
+// or unit A's wrapped one.
+QByteArray bandReport(int side, int item = 0)
+{
+    const QByteArray p = bytes({ParamId::EqBand, item, Band, ReportedGain, ReportedQ, ReportedHz >> 8, ReportedHz});
+    return side == 0 ? p : bytes({MsgByte::Unit, 1}) + p;
 }
 
 int32_t *channel1(int side) { return side == 0 ? channelTable[0].w : Store::unitChannel(1, unitInputItem)->w; }
@@ -71,14 +81,82 @@ QLineEdit *bandGainEdit(QWidget *page, int band)
 
 QString gainText(int index) { return QString::number(double(AllData::gainIndexToDb(index)), 'f', 1); }
 
+// ---- Hidden pages of every kind ------------------------------------------------
+
+// The detail pages: the console's six kinds, then unit A's input, output and effects pages.
+enum PageKind { Mono, Stereo, Digital, FxReturn, Aux, Main, UnitInput, UnitOutput, UnitFx };
+// What the console reports while the page is hidden (or nothing: the page
+// is only hidden and shown again).
+enum Report { NoReport, BandReport, BlockReport, ItemReset, PartnerReset, LanguageChange };
+// What hides the page: the other side of its own container, the overview in
+// front of its container, or the other side of the window (a unit's container
+// before a console page, the console's before a unit page).
+enum Hider { OtherSide, Overview, OtherContainer };
+enum Way { ShowEventAlone, UsersWay };
+
+bool onUnit(int kind) { return kind >= UnitInput; }
+bool outputSide(int kind) { return kind == Aux || kind == Main || kind == UnitOutput; }
+
+// The item each kind shows, with the words of its record.
+Target targetOf(int kind)
+{
+    switch (kind) {
+    case Mono: return {0, Store::channel(0)->w, &ChannelMap, 5};
+    case Stereo: return {stereo1Item, Store::channel(stereo1Item)->w, &ChannelMap, 5};
+    case Digital: return {digitalItem, Store::channel(digitalItem)->w, &ChannelMap, 5};
+    case FxReturn: return {fx1Item, Store::fxReturn(fx1Item)->w, &FxMap, 5};
+    case Aux: return {Store::firstAuxItem(), Store::output(Store::firstAuxItem())->w, &OutputMap, 15};
+    case Main: return {mainItem, Store::output(mainItem)->w, &OutputMap, 31};
+    case UnitInput: return {unitInputItem, Store::unitChannel(1, unitInputItem)->w, &ChannelMap, 5};
+    case UnitOutput: return {unitOutputItem[0], Store::unitOutput(1, unitOutputItem[0])->w, &OutputMap, 11};
+    default: return {unitFx1Item, Store::unitFxReturn(1, unitFx1Item)->w, &FxMap, 5};
+    }
+}
+// Channel 2, linked to channel 1 for the partner's reset.
+Target partnerTarget() { return {1, Store::channel(1)->w, &ChannelMap, 5}; }
+
+// The item the other side of the page's container is given.
+int otherSideItem(int kind)
+{
+    if (onUnit(kind))
+        return outputSide(kind) ? unitInputItem + 2 : unitOutputItem[1];
+    return outputSide(kind) ? 2 : Store::firstAuxItem() + 1;
+}
+
+// The block the console reports, and what the record holds before: every
+// value differs from the block's and from the built-in EQ.
+const Block ReportedBlock{1, 437, 9000, 4, 1, EqShelfShape, EqShelfShape};
+void writeBefore(const Target &t)
+{
+    writeBlock(t, before(ReportedBlock));
+    for (int b = 0; b < t.bands; ++b) {
+        t.w[t.map->gain + b] = 150 + 3 * b;
+        t.w[t.map->q + b] = 25 + b % 5;
+        t.w[t.map->freq + b] = 300 + 40 * b;
+    }
+}
+
 }  // namespace
 
 class TestPagesInView : public QObject {
     Q_OBJECT
     Environment env;
 
+    // The window the table of hidden pages keeps from row to row, of model keptModel.
+    MainWindow *kept = nullptr;
+    int keptModel = -1;
+    QTranslator translator;
+
+    void dropKept()
+    {
+        env.dropWindows();
+        kept = nullptr;
+        QCoreApplication::removeTranslator(&translator);
+    }
+
     MainWindow *unitsPresent()
     {
+        dropKept();
         MainWindow *w = env.window(Store::K32);
         w->resize(1400, 900);
         w->replyDispatcher()->setConnected(true);
@@ -88,9 +166,20 @@ class TestPagesInView : public QObject {
     static void unitsBack(MainWindow *w)
     {
         ReplyDispatcher *d = w->replyDispatcher();
-        d->dispatch(meterFrame(Store::K32, true, true));
+        d->dispatch(meterFrame(modelIndex, true, true));
         d->setUnitNotLoaded(1, false);
         d->setUnitNotLoaded(2, false);
+    }
+    // Only a shown unit going away brings the console page back, showing
+    // the selected item.
+    static void returnToConsole(MainWindow *w)
+    {
+        w->replyDispatcher()->dispatch(meterFrame(modelIndex, false, false));
+        unitsBack(w);
+    }
+    static void select(MainWindow *w, int item)
+    {
+        QVERIFY(QMetaObject::invokeMethod(w, "enterInterface", Q_ARG(int, item)));
     }
 
     // Gets to `view` the way the user does from where the window is.
@@ -98,14 +187,10 @@ class TestPagesInView : public QObject {
     {
         switch (view) {
         case ConsoleChannel1:
-            if (unitMode != 0) {
-                // Only a shown unit going away brings the console page back,
-                // showing the selected item (channel 1).
-                w->replyDispatcher()->dispatch(meterFrame(Store::K32, false, false));
-                unitsBack(w);
-            } else {
-                QVERIFY(QMetaObject::invokeMethod(w, "enterInterface", Q_ARG(int, 0)));
-            }
+            if (unitMode != 0)
+                returnToConsole(w);  // the selected item is channel 1
+            else
+                select(w, 0);
             QCOMPARE(w->shownPage(), w->findChild<MainView *>());
             break;
         case ChannelOverview:
@@ -133,19 +218,167 @@ class TestPagesInView : public QObject {
         }
     }
 
+    // ---- The table of hidden pages ---------------------------------------------
+
+    // A window of `model` in `kept`: the one kept from the row before, or a new one.
+    void keepWindow(int model)
+    {
+        if (kept && keptModel == model)
+            return;
+        dropKept();
+        kept = env.window(model);
+        keptModel = model;
+        kept->resize(1400, 900);
+        QVERIFY2(translator.load(QStringLiteral(":/translations/ch.qm")), "the Chinese catalogue");
+        QCoreApplication::installTranslator(&translator);
+        kept->setTranslator(&translator, 0);
+        kept->replyDispatcher()->setConnected(true);
+        unitsBack(kept);
+    }
+    static void enterUnitA(MainWindow *w) { w->findChild<QAction *>(QStringLiteral("actionUnitA"))->trigger(); }
+    static void switchLanguage(MainWindow *w, bool english)
+    {
+        w->findChild<QAction *>(english ? QStringLiteral("actionEnglish") : QStringLiteral("actionChinese"))->trigger();
+        // The catalogue's change reaches the application, which passes it on to every window.
+        for (int pass = 0; pass < 2; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    static PageContainer *containerOf(MainWindow *w, int kind)
+    {
+        if (onUnit(kind))
+            return w->findChild<SlaveAmainview *>();
+        return w->findChild<MainView *>();
+    }
+    static QWidget *pageOf(MainWindow *w, int kind)
+    {
+        const int item = targetOf(kind).item;
+        if (onUnit(kind))
+            return w->findChild<SlaveAmainview *>()->page(SlaveMainViewBase::pageKindOf(item));
+        return w->findChild<MainView *>()->page(MainView::pageKindOf(item));
+    }
+    static Chartview *chartOf(MainWindow *w, int kind)
+    {
+        if (onUnit(kind))
+            return w->findChild<SlaveAmainview *>()->chart();
+        return w->findChild<MainView *>()->chart();
+    }
+    // The page; with `strips` its container's strips around the page area;
+    // with `chart` the container's chart.
+    static QStringList looksOf(MainWindow *w, int kind, bool strips, bool chart)
+    {
+        QStringList out;
+        QWidget *page = pageOf(w, kind);
+        PageLooks::addLooks(out, page);
+        if (strips)
+            PageLooks::addLooks(out, containerOf(w, kind), page->parentWidget());
+        if (chart)
+            PageLooks::addChart(out, chartOf(w, kind));
+        return out;
+    }
+    // The page of `kind` loaded anew, as the user gets to it from anywhere.
+    static void freshLoad(MainWindow *w, int kind)
+    {
+        if (onUnit(kind) && unitMode != 1) {
+            enterUnitA(w);
+        } else if (!onUnit(kind) && unitMode != 0) {
+            // Unit A's page first: only a unit shown going away brings the console back.
+            enterUnitA(w);
+            returnToConsole(w);
+        }
+        select(w, targetOf(kind).item);
+        QCOMPARE(w->shownPage(), static_cast<QWidget *>(containerOf(w, kind)));
+        QVERIFY(pageOf(w, kind)->isVisibleTo(w));
+    }
+    static void hide(MainWindow *w, int kind, int hider)
+    {
+        switch (hider) {
+        case OtherSide:
+            select(w, otherSideItem(kind));
+            break;
+        case Overview:
+            QVERIFY(QMetaObject::invokeMethod(w, onUnit(kind) ? "enterSlaveWindow" : "enterSelectWindow"));
+            break;
+        default:
+            if (onUnit(kind))
+                returnToConsole(w);
+            else
+                enterUnitA(w);
+            break;
+        }
+        QVERIFY(!pageOf(w, kind)->isVisibleTo(w));
+    }
+    static void deliver(MainWindow *w, int kind, int report)
+    {
+        ReplyDispatcher *d = w->replyDispatcher();
+        const Target t = targetOf(kind);
+        switch (report) {
+        case BandReport:
+            d->dispatch(bandReport(onUnit(kind) ? 1 : 0, t.item));
+            break;
+        case BlockReport:
+            if (!onUnit(kind)) {
+                d->dispatch(blockPayload(t, ReportedBlock));
+                break;
+            }
+            // No unit message carries the block: stored, and reported on the units' road.
+            writeBlock(t, ReportedBlock);
+            emit d->unitSynchronized(1, MsgByte::Bulk, t.item, MsgByte::BulkFxMode, 0, 0, 0, 0);
+            break;
+        case ItemReset:
+            d->dispatch(bytes({MsgByte::EqReset, t.item}));
+            break;
+        case PartnerReset:
+            d->dispatch(bytes({MsgByte::EqReset, partnerTarget().item}));
+            break;
+        case LanguageChange:
+            switchLanguage(w, true);
+            break;
+        default:
+            break;
+        }
+    }
+    static void showAgain(MainWindow *w, int kind, int hider, int way)
+    {
+        QWidget *page = pageOf(w, kind);
+        PageContainer *container = containerOf(w, kind);
+        if (way == ShowEventAlone) {
+            w->findChild<QStackedLayout *>(QStringLiteral("pageStack"))->setCurrentWidget(container);
+            static_cast<QStackedLayout *>(page->parentWidget()->layout())->setCurrentWidget(page);
+        } else if (hider == OtherSide) {
+            container
+                ->findChild<QAbstractButton *>(outputSide(kind) ? QStringLiteral("toolButton_Output_enter")
+                                                                : QStringLiteral("toolButton_Input_enter"))
+                ->click();
+        } else if (hider == Overview) {
+            select(w, targetOf(kind).item);
+        } else {
+            if (onUnit(kind))
+                enterUnitA(w);
+            else
+                returnToConsole(w);
+            // Either shows the selected item; another item's page is chosen next.
+            if (selectedItem != targetOf(kind).item)
+                select(w, targetOf(kind).item);
+        }
+        QVERIFY(page->isVisibleTo(w));
+    }
+
 private slots:
     void init() { env.setUp(); }
     void cleanup()
     {
-        env.dropWindows();
+        env.dropWindows(kept);
         env.tearDown();
     }
+    void cleanupTestCase() { dropKept(); }
 
     void reportWaitsForPage_data();
     void reportWaitsForPage();
     void dialogOfHiddenPageHearsReports();
     void pageOutOfViewReloadsWhenShown_data();
     void pageOutOfViewReloadsWhenShown();
+    void hiddenPageShowsStore_data();
+    void hiddenPageShowsStore();
 };
 
 void TestPagesInView::reportWaitsForPage_data()
@@ -291,6 +524,83 @@ void TestPagesInView::pageOutOfViewReloadsWhenShown()
     QCOMPARE(bandSlider(page, Band)->value(), ReportedGain);
     QCOMPARE(bandGainEdit(page, Band)->text(), gainText(ReportedGain));
     QCOMPARE(chart->params().gain[Band], AllData::gainIndexToDb(ReportedGain));
+}
+
+void TestPagesInView::hiddenPageShowsStore_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("report");
+    QTest::addColumn<int>("hider");
+    QTest::addColumn<int>("way");
+    static const char *const kinds[] = {"mono",        "stereo",      "digital",     "effects return", "AUX",
+                                        "MAIN",        "unit input",  "unit output", "unit effects"};
+    static const char *const reports[] = {"nothing reported", "band",           "filter+EQ block",
+                                          "EQ reset",         "partner's reset", "language change"};
+    static const char *const hiders[] = {"behind the other side", "behind the overview", "behind the other container"};
+    static const char *const ways[] = {"its show event alone", "the user's way"};
+    for (int model : {int(Store::K32), int(Store::K20)}) {
+        for (int kind = Mono; kind <= UnitFx; ++kind) {
+            for (int report = NoReport; report <= LanguageChange; ++report) {
+                // The units report no reset; only mono inputs are linked.
+                if ((report == ItemReset && onUnit(kind)) || (report == PartnerReset && kind != Mono))
+                    continue;
+                for (int hider = OtherSide; hider <= OtherContainer; ++hider)
+                    for (int way = ShowEventAlone; way <= UsersWay; ++way)
+                        QTest::addRow("%s %s, %s %s, shown by %s", modelName(model), kinds[kind], reports[report],
+                                      hiders[hider], ways[way])
+                            << model << kind << report << hider << way;
+            }
+        }
+    }
+}
+
+// The page shows its item, is hidden, the report comes, and the page is
+// shown again: it looks as a fresh load of the same store, and (after a
+// report) not as before. Shown by the user's way also its container's strips
+// and the chart; by its show event alone the chart too unless the other side
+// of the container had it. With nothing reported, an enter button that only
+// brought its page to the front would leave the other side's curve.
+void TestPagesInView::hiddenPageShowsStore()
+{
+    QFETCH(int, model);
+    QFETCH(int, kind);
+    QFETCH(int, report);
+    QFETCH(int, hider);
+    QFETCH(int, way);
+    keepWindow(model);
+    QVERIFY(kept);
+    MainWindow *w = kept;
+    ReplyDispatcher *d = w->replyDispatcher();
+    // Every row starts in Chinese with no mono input linked.
+    switchLanguage(w, false);
+    d->dispatch(bytes({MsgByte::LinkMode, linkMode}));
+    const Target t = targetOf(kind);
+    if (report == PartnerReset) {
+        d->dispatch(bytes({MsgByte::StereoLink, t.item, partnerTarget().item}));
+        writeBefore(partnerTarget());
+    }
+    writeBefore(t);
+    freshLoad(w, kind);
+    if (QTest::currentTestFailed())
+        return;
+    const bool strips = way == UsersWay;
+    const bool chart = way == UsersWay || hider != OtherSide;
+    const QStringList before = looksOf(w, kind, strips, chart);
+
+    hide(w, kind, hider);
+    deliver(w, kind, report);
+    showAgain(w, kind, hider, way);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList shown = looksOf(w, kind, strips, chart);
+    freshLoad(w, kind);
+    const QStringList loaded = looksOf(w, kind, strips, chart);
+
+    if (report != NoReport)
+        QVERIFY2(loaded != before, "the report changes what the page shows");
+    const QString difference = PageLooks::firstDifference(shown, loaded);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(TestPagesInView)

@@ -66,7 +66,7 @@ public:
     void focusBand(int band) override { m_page->record(QStringLiteral("focus %1").arg(band)); }
     void onCurveChanged(GEQ_Param p) override { m_page->record(QStringLiteral("curve %1").arg(p.element())); }
     void resizeCurve() override { m_page->record(QStringLiteral("resize")); }
-    void refreshCurve() override { m_page->record(QStringLiteral("refresh")); }
+    void eqReset(int item) override { m_page->record(QStringLiteral("eq reset %1").arg(item)); }
     void expanderPresent() override { m_page->record(QStringLiteral("present")); }
     void expanderAbsent() override { m_page->record(QStringLiteral("absent")); }
 
@@ -415,7 +415,7 @@ private slots:
         QVERIFY(frames.isEmpty());
         QVERIFY(sameTables(unitTables[0], a));
         QVERIFY(sameTables(unitTables[1], b));
-        QVERIFY(log.filter("refresh").isEmpty());
+        QVERIFY(log.filter("eq reset").isEmpty());
     }
 
     // ---- Choosers and enter buttons ------------------------------------------
@@ -642,7 +642,7 @@ private slots:
         }
         if (bands == 11)
             QCOMPARE(gains[11], 0);  // an output has 11 bands, not 15 or 31
-        QCOMPARE(log, QStringList{QString::fromLatin1(pageName(page)) + ":refresh"});
+        QCOMPARE(log, QStringList{QString::fromLatin1(pageName(page)) + ":eq reset " + QString::number(item)});
         // The reset travels without the unit marker.
         QCOMPARE(sent(frames), QList<QByteArray>{QByteArray::fromHex("fd") + QByteArray(1, char(item))});
         QVERIFY(sameTables(other(), otherBefore));

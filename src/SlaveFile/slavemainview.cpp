@@ -520,13 +520,6 @@ void SlaveMainViewBase::on_toolButton_Reset_clicked()
     send(BuildCode::EqReset, MsgByte::EqReset, item);
 }
 
-void SlaveMainViewBase::RefreshCurve(int item)
-{
-    const PageKind kind = pageKindOf(item);
-    if (kind != NoPage)
-        refreshCurveIfShown(m_pages[kind].get());
-}
-
 // ---- The unit's reports and meters ---------------------------------------------
 
 void SlaveMainViewBase::setSynchronized(int type, int item, int a, int b, int c, int d, int e)
@@ -584,6 +577,12 @@ void SlaveMainViewBase::SetRightLedLevel(int level)
 }
 
 // ---- Chart routing ---------------------------------------------------------------
+
+SlaveDetailPage *SlaveMainViewBase::pageOfKind(int item) const
+{
+    const PageKind kind = pageKindOf(item);
+    return kind == NoPage ? nullptr : m_pages[kind].get();
+}
 
 SlaveDetailPage *SlaveMainViewBase::activePage() const
 {

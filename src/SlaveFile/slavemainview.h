@@ -93,11 +93,11 @@ private:
     void showInputItem(int item);
     void showOutputItem(int item);
     void UpdateMeterVisibility();
-    void RefreshCurve(int item);
     void SetMonitorStyle(QWidget *button, int value);
     void SetMuteStyle(QWidget *button, int value);
     // The page of the active side's item, or null (chart routing).
     SlaveDetailPage *activePage() const override;
+    SlaveDetailPage *pageOfKind(int item) const override;
 
     // This unit's tables; edits act only while unitMode names this unit.
     UnitTables &tables() const;

@@ -14,8 +14,8 @@
 
 class Chartview;
 
-// The chart operations: ResizeCurve or RefreshCutLabels after a resize,
-// RefreshCurve or ReloadEqCurve to redraw.
+// The chart operations: ResizeCurve or RefreshCutLabels after a resize;
+// every page kind takes an EQ reset through the page machinery it is built on.
 class SlaveDetailPage : public ContainerPage {
 public:
     // Shows `item` (LoadChannel, ShowDigital, LoadItem or ShowOutput).
@@ -32,20 +32,20 @@ public:
     QWidget *widget() const override { return m_page; }
     void focusBand(int band) override { m_page->FocusBand(band); }
     void onCurveChanged(GEQ_Param param) override { m_page->OnCurveChanged(param); }
+    void eqReset(int item) override { m_page->EqReset(item); }
 
 protected:
     Page *m_page;
 };
 
-// The input and effects pages (the input-page machinery) resize and redraw
-// the chart themselves.
+// The input and effects pages (the input-page machinery) resize the chart
+// themselves.
 template <class Page>
 class Input final : public Hook<Page> {
 public:
     using Hook<Page>::Hook;
     void show(int item) override { this->m_page->LoadChannel(item); }
     void resizeCurve() override { this->m_page->ResizeCurve(); }
-    void refreshCurve() override { this->m_page->RefreshCurve(); }
     void expanderPresent() override { this->m_page->ExpanderPresent(); }
     void expanderAbsent() override { this->m_page->ExpanderAbsent(); }
 };
@@ -56,16 +56,14 @@ public:
     using Hook<Page>::Hook;
     void show(int item) override { this->m_page->LoadItem(item); }
     void resizeCurve() override { this->m_page->ResizeCurve(); }
-    void refreshCurve() override { this->m_page->RefreshCurve(); }
 };
 
-// The digital and output pages redraw the cut labels and reload the curve.
+// The digital and output pages redraw the cut labels after a resize.
 template <class Page>
 class CutLabelsHook : public Hook<Page> {
 public:
     using Hook<Page>::Hook;
     void resizeCurve() override { this->m_page->RefreshCutLabels(); }
-    void refreshCurve() override { this->m_page->ReloadEqCurve(); }
 };
 
 template <class Page>
