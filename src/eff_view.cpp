@@ -222,6 +222,8 @@ void EFF_View::RefreshBlocks()
 
 void EFF_View::onParamInit()
 {
+    if (!takesReportNow())
+        return;
     const bool wasReady = isReady();
     setReady(false);
     RefreshBlocks();

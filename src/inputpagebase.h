@@ -347,6 +347,10 @@ protected slots:
     void on_horizontalSlider_HCut_valueChanged(int value) { cutSliderMoved(1, value); }
 
 protected:
+    // A report that names no item of the page (the effect data): whether the
+    // page takes it now; out of view it goes stale and reloads when shown.
+    bool takesReportNow() { return m_reports.reach(this, loadedItem(), true).now; }
+
     InputPageBase(Chartview *chart, Profile profile, QWidget *parent);
 
     // Wires the page after its form is built: event filters, validators,

@@ -379,6 +379,8 @@ private slots:
     void pageOutOfViewReloadsWhenShown();
     void hiddenPageShowsStore_data();
     void hiddenPageShowsStore();
+    void effectDataWaitsForPage_data();
+    void effectDataWaitsForPage();
 };
 
 void TestPagesInView::reportWaitsForPage_data()
@@ -599,6 +601,63 @@ void TestPagesInView::hiddenPageShowsStore()
 
     if (report != NoReport)
         QVERIFY2(loaded != before, "the report changes what the page shows");
+    const QString difference = PageLooks::firstDifference(shown, loaded);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestPagesInView::effectDataWaitsForPage_data()
+{
+    QTest::addColumn<bool>("unitB");
+    QTest::newRow("console effects 1") << false;
+    QTest::newRow("unit B effects 1") << true;
+}
+
+// The effect data of a return (F2 A0, one block) names no page: the effects
+// page in view shows it at once, one out of view does nothing and shows the
+// store when it is shown again.
+void TestPagesInView::effectDataWaitsForPage()
+{
+    QFETCH(bool, unitB);
+    MainWindow *w = unitsPresent();
+    const int item = unitB ? unitFx1Item : fx1Item;  // items 17 and 18 name unit B's returns on K32
+    FxReturnRecord *fx = unitB ? Store::unitFxReturn(2, item) : Store::fxReturn(item);
+    QVERIFY(fx);
+    fx->byte(FxByte::blockOnByte[0]) = 0;
+    auto showPage = [&] {
+        if (unitB)
+            go(w, UnitBChannel1);
+        select(w, item);
+    };
+    showPage();
+    auto currentPage = [w, unitB] {
+        return unitB ? w->findChild<SlaveBmainview *>()->currentPage() : w->findChild<MainView *>()->currentPage();
+    };
+    QWidget *page = currentPage();
+    QVERIFY(page->isVisible());
+    // Block 1 switched on, its type and parameters as stored.
+    QByteArray report = bytes({MsgByte::Bulk, MsgByte::BulkFxData, item, 1, fx->byte(FxByte::BlockType)});
+    report.append(char(127));
+    for (int i = 1; i < FxByte::blockByteCount[0]; ++i)
+        report.append(char(fx->byte(FxByte::blockOnByte[0] + i)));
+
+    go(w, ChannelOverview);
+    QVERIFY(!page->isVisible());
+    QStringList before;
+    PageLooks::addLooks(before, page);
+    w->replyDispatcher()->dispatch(report);
+    QCOMPARE(int(fx->byte(FxByte::blockOnByte[0])), 127);
+    QStringList hidden;
+    PageLooks::addLooks(hidden, page);
+    QVERIFY2(PageLooks::firstDifference(hidden, before).isEmpty(), "a hidden page did work for the report");
+
+    showPage();
+    QCOMPARE(currentPage(), page);
+    QStringList shown;
+    PageLooks::addLooks(shown, page);
+    QVERIFY(shown != before);
+    qobject_cast<InputPageBase *>(page)->LoadChannel(item);
+    QStringList loaded;
+    PageLooks::addLooks(loaded, page);
     const QString difference = PageLooks::firstDifference(shown, loaded);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }

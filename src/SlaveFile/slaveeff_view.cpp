@@ -196,7 +196,7 @@ void SlaveEffViewBase::ReloadFxParams()
 
 void SlaveEffViewBase::onParamInit()
 {
-    if (!shownReturn())
+    if (!shownReturn() || !takesReportNow())
         return;
     const bool wasReady = isReady();
     setReady(false);
