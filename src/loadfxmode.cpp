@@ -90,9 +90,12 @@ void LoadFxMode::Mode(int index)
     // been shown, since it opened.
     const QuestionGuard now(nullptr, selectedItem);
     const QuestionGuard &opened = m_opened ? *m_opened : now;
-    if (!opened.linkKept() || !opened.holds(nullptr, selectedItem)) {
-        if (!opened.linkKept())
-            UiServices::instance()->warning(this, ModelTitle, labelText("请先连接到设备!"));
+    if (!opened.linkKept()) {
+        UiServices::instance()->warning(this, ModelTitle, labelText("请先连接到设备!"));
+        close();
+        return;
+    }
+    if (!opened.holds(nullptr, selectedItem)) {
         close();
         return;
     }

@@ -3,6 +3,7 @@
 #include "uiservices.h"
 
 #include <QCoreApplication>
+#include <QAction>
 #include <QDialog>
 #include <QMenu>
 
@@ -51,4 +52,9 @@ bool MenuGuard::holdsFor(const QMenu *menu)
 {
     const MenuGuard *guard = menu ? menu->findChild<MenuGuard *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     return !guard || guard->holds();
+}
+
+bool MenuGuard::holdsFor(const QAction *entry)
+{
+    return holdsFor(entry ? qobject_cast<const QMenu *>(entry->parent()) : nullptr);
 }

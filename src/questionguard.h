@@ -34,6 +34,7 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QDialog;
 class QMenu;
 
@@ -111,6 +112,8 @@ public:
     bool holds() const;
     // The guard of `menu` holds, or the menu has none.
     static bool holdsFor(const QMenu *menu);
+    // The same for the menu that `entry` belongs to.
+    static bool holdsFor(const QAction *entry);
 
 private:
     const QWidget *m_page;

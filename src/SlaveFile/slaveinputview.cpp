@@ -254,7 +254,7 @@ void SlaveInputViewBase::CopyMenu_slot(QAction *action)
     ChannelRecord *source = record();
     if (target < 0 || !source || !unitAddressed() || target == shownChannel() || !QuestionGuard::reaches(this, unit()))
         return;
-    if (selectedItem != shownItem() || !MenuGuard::holdsFor(qobject_cast<QMenu *>(action->parent())))
+    if (selectedItem != shownItem() || !MenuGuard::holdsFor(action))
         return;
     if (!sendFor(BuildCode::Copy, MsgByte::Copy, target))
         return;

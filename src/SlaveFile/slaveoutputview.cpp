@@ -174,7 +174,7 @@ void SlaveOutputViewBase::CopyMenu_slot(QAction *action)
     const OutputRecord *source = editRecord();
     if (target < 0 || !source || !QuestionGuard::reaches(this, unit()))
         return;
-    if (!MenuGuard::holdsFor(qobject_cast<QMenu *>(action->parent())))
+    if (!MenuGuard::holdsFor(action))
         return;
     if (!send(BuildCode::Copy, unitOutputItem[0] + target))
         return;
