@@ -1,5 +1,5 @@
 // Cost of one frame build on the edit path (a fader move sends one frame per
-// step), in console and in unit mode (which copies the 2 KB unit block first),
+// step), for the console and for a unit (which copies the 2 KB unit block first),
 // and of an empty out-of-range build.
 #include "alldata.h"
 #include "buildcodes.h"
@@ -9,51 +9,50 @@
 
 namespace {
 
-void prepare(int unit)
+void prepare()
 {
     DebugLog::setEnabled(false);
     Store::reset();
     Store::setModel(Store::K32);
-    unitMode = unit;
 }
 
 void BM_BuildFaderConsole(benchmark::State &state)
 {
-    prepare(0);
+    prepare();
     for (auto _ : state)
-        benchmark::DoNotOptimize(AllData::buildFrame(BuildCode::Fader, 5, -1, -1));
+        benchmark::DoNotOptimize(AllData::buildFrame(Side::Console, BuildCode::Fader, 5, -1, -1));
 }
 BENCHMARK(BM_BuildFaderConsole);
 
 void BM_BuildEqBandUnit(benchmark::State &state)
 {
-    prepare(1);
+    prepare();
     for (auto _ : state)
-        benchmark::DoNotOptimize(AllData::buildFrame(BuildCode::EqBand, 3, 2, -1));
+        benchmark::DoNotOptimize(AllData::buildFrame(Side::UnitA, BuildCode::EqBand, 3, 2, -1));
 }
 BENCHMARK(BM_BuildEqBandUnit);
 
 void BM_BuildBridgeOutSend(benchmark::State &state)
 {
-    prepare(0);
+    prepare();
     for (auto _ : state)
-        benchmark::DoNotOptimize(AllData::buildFrame(BuildCode::BridgeOutSend, 51, 7, -1));
+        benchmark::DoNotOptimize(AllData::buildFrame(Side::Console, BuildCode::BridgeOutSend, 51, 7, -1));
 }
 BENCHMARK(BM_BuildBridgeOutSend);
 
 void BM_BuildOutOfRange(benchmark::State &state)
 {
-    prepare(0);
+    prepare();
     for (auto _ : state)
-        benchmark::DoNotOptimize(AllData::buildFrame(BuildCode::EqBand, 3, 99, -1));
+        benchmark::DoNotOptimize(AllData::buildFrame(Side::Console, BuildCode::EqBand, 3, 99, -1));
 }
 BENCHMARK(BM_BuildOutOfRange);
 
 void BM_BuildPushAll(benchmark::State &state)
 {
-    prepare(0);
+    prepare();
     for (auto _ : state)
-        benchmark::DoNotOptimize(AllData::buildFrame(BuildCode::PushAll, 242, -1, -1));
+        benchmark::DoNotOptimize(AllData::buildFrame(Side::Console, BuildCode::PushAll, 242, -1, -1));
 }
 BENCHMARK(BM_BuildPushAll);
 

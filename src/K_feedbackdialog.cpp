@@ -127,7 +127,7 @@ int K_FeedBackDialog::usedSendCount() const
 
 void K_FeedBackDialog::send(int code, int sub)
 {
-    const BuiltFrame built = AllData::buildFrame(code, m_unitItem, sub, -1);
+    const BuiltFrame built = AllData::buildFrame(Side::Console, code, m_unitItem, sub, -1);
     if (!built.isEmpty())
         emit CommunicationWrite(built.check, built.frame);
 }

@@ -14,7 +14,7 @@ using SelectStrips::OutputStrip;
 
 bool K_SelectView::send(int code, int item, int sub)
 {
-    const BuiltFrame built = AllData::buildFrame(code, item, sub, -1);
+    const BuiltFrame built = AllData::buildFrame(Side::Console, code, item, sub, -1);
     if (built.isEmpty())
         return false;
     emit CommunicationWrite(built.check, built.frame);

@@ -108,7 +108,7 @@ void Auto_Mixer::markChannel(int channel, int slot)
 
 void Auto_Mixer::send(int channel, int sub, int value)
 {
-    const BuiltFrame f = AllData::buildFrame(BuildCode::AutoMix, channel, sub, value);
+    const BuiltFrame f = AllData::buildFrame(Side::Console, BuildCode::AutoMix, channel, sub, value);
     if (!f.isEmpty())
         emit CommunicationWrite(f.check, f.frame);
 }

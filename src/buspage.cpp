@@ -91,7 +91,7 @@ int BusPage::word(int w) const
 
 bool BusPage::send(int code, int sub)
 {
-    const BuiltFrame built = AllData::buildFrame(code, shownItem(), sub, -1);
+    const BuiltFrame built = AllData::buildFrame(sideOf(m_profile.unit), code, shownItem(), sub, -1);
     if (built.isEmpty())
         return false;
     emit CommunicationWrite(built.check, built.frame);

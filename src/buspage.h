@@ -10,8 +10,8 @@
 //
 // A unit output profile (BusKind::UnitOutput) points the same page at an
 // expander unit's output table: its items are the unit's outputs, and its
-// edits store and send only while unitMode names the page's unit, since the
-// frame builder addresses the unit that unitMode names.
+// edits store and send only while the window shows the page's unit (unitMode);
+// its frames name the page's unit as their side.
 //
 // The page's ready flag is clear while it fills its own widgets (loading,
 // curve rebuild, chart edits, echoes, tab scrolling), so what it shows is

@@ -236,7 +236,7 @@ void Copyview::on_PushButton_OK_clicked()
         }
     }
     if (!copyTargetList.isEmpty()) {
-        const BuiltFrame built = AllData::buildFrame(BuildCode::Copy, CopyChannel, -1, -1);
+        const BuiltFrame built = AllData::buildFrame(Side::Console, BuildCode::Copy, CopyChannel, -1, -1);
         if (!built.isEmpty())
             emit CommunicationWrite(built.check, built.frame);
     }

@@ -212,7 +212,7 @@ void DCA::showLevel()
 
 void DCA::send(int code, int channel, int sub)
 {
-    const BuiltFrame f = AllData::buildFrame(code, channel, sub, -1);
+    const BuiltFrame f = AllData::buildFrame(Side::Console, code, channel, sub, -1);
     if (!f.isEmpty())
         emit CommunicationWrite(f.check, f.frame);
 }

@@ -150,7 +150,7 @@ void ExpanderSendDialog::send(int code, int sub)
 {
     // The frame builder reads the block expanderSelect names: the one edited here.
     expanderSelect = m_unitIndex;
-    const BuiltFrame built = AllData::buildFrame(code, m_shownItem, sub, -1);
+    const BuiltFrame built = AllData::buildFrame(Side::Console, code, m_shownItem, sub, -1);
     if (!built.isEmpty())
         emit CommunicationWrite(built.check, built.frame);
 }

@@ -27,8 +27,8 @@ void FxPageBase::ApplyTypeMask(int block, int type)
 bool FxPageBase::sendFrameTo(int code, int channel, int sub, int value)
 {
     if (!unitAddressed())
-        return false;  // built for another side it would change another item
-    const BuiltFrame built = AllData::buildFrame(code, channel, sub, value);
+        return false;  // a unit page edits only while the window shows its unit
+    const BuiltFrame built = AllData::buildFrame(side(), code, channel, sub, value);
     if (built.isEmpty())
         return false;
     emit CommunicationWrite(built.check, built.frame);

@@ -142,11 +142,11 @@ bool InputPageBase::canEdit() const { return m_ready && unitAddressed() && bool(
 
 bool InputPageBase::sendFor(int code, int channel, int sub)
 {
-    // The frame builder addresses the unit unitMode names: a unit page's frame
-    // built for another unit or the console would change the wrong item.
+    // A unit page edits only while the window shows its unit; the frame itself
+    // names the page's side, whatever the window shows.
     if (!unitAddressed())
         return false;
-    const BuiltFrame built = AllData::buildFrame(code, channel, sub, -1);
+    const BuiltFrame built = AllData::buildFrame(side(), code, channel, sub, -1);
     if (built.isEmpty())
         return false;
     emit CommunicationWrite(built.check, built.frame);

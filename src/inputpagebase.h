@@ -14,6 +14,7 @@
 // read before the wait and checks it again after it: see questionguard.h.
 
 #include "eqtypes.h"
+#include "framebuilder.h"
 #include "pageparts.h"
 #include "recordlayout.h"
 
@@ -424,8 +425,10 @@ protected:
     // build. Returns whether a frame left.
     bool send(int code, int sub) { return sendFor(code, m_shownItem, sub); }
     bool sendFor(int code, int channel, int sub);
+    // The side this page's frames speak to: the console or the page's unit.
+    Side side() const { return sideOf(m_profile.unit); }
     // Whether a user edit may act now: ready, an item shown and, on a unit
-    // page, the unit addressed (the builder would address another one).
+    // page, its unit the one the window shows.
     bool canEdit() const;
     bool unitAddressed() const;
     // Send values (see SendValue) of the shown item; 0 / nothing outside the

@@ -114,7 +114,7 @@ void Load_Save::Mode(int id)
 
 bool Load_Save::sendAcknowledged(int code, int channel, int sub)
 {
-    const BuiltFrame built = AllData::buildFrame(code, channel, sub, -1);
+    const BuiltFrame built = AllData::buildFrame(Side::Console, code, channel, sub, -1);
     if (built.isEmpty())
         return false;
     emit CommunicationWrite(built.check, built.frame);
@@ -123,7 +123,7 @@ bool Load_Save::sendAcknowledged(int code, int channel, int sub)
 
 void Load_Save::sendNotice(int sub)
 {
-    const BuiltFrame built = AllData::buildFrame(BuildCode::Notice, MsgByte::Notice, sub, -1);
+    const BuiltFrame built = AllData::buildFrame(Side::Console, BuildCode::Notice, MsgByte::Notice, sub, -1);
     if (!built.isEmpty())
         emit IoWrite(built.frame);
 }

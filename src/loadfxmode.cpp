@@ -72,7 +72,7 @@ void LoadFxMode::RetranslateLabels()
 
 bool LoadFxMode::sendFrame(int code, int channel)
 {
-    const BuiltFrame built = AllData::buildFrame(code, channel, -1, -1);
+    const BuiltFrame built = AllData::buildFrame(Side::Console, code, channel, -1, -1);
     if (built.isEmpty())
         return false;
     emit CommunicationWrite(built.check, built.frame);

@@ -80,7 +80,7 @@ void setFader(DSlider *fader, QLabel *readout, int value)
 
 void MainView::send(int code, int channel, int sub, int value)
 {
-    const BuiltFrame built = AllData::buildFrame(code, channel, sub, value);
+    const BuiltFrame built = AllData::buildFrame(Side::Console, code, channel, sub, value);
     if (!built.frame.isEmpty())
         emit CommunicationWrite(built.check, built.frame);
 }

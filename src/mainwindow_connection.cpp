@@ -105,7 +105,7 @@ bool MainWindow::unitNotLoaded(int unit) const
 
 void MainWindow::sendSystem(int code, int channel, int sub, int value)
 {
-    const BuiltFrame built = AllData::buildFrame(code, channel, sub, value);
+    const BuiltFrame built = AllData::buildFrame(Side::Console, code, channel, sub, value);
     if (!built.frame.isEmpty())
         emit CommunicationWrite(built.check, built.frame);
 }
@@ -561,7 +561,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         // Written at once: queued behind a frame still waiting for its
         // acknowledgement, the goodbye would be dropped by the close.
         const BuiltFrame goodbye =
-            AllData::buildFrame(BuildCode::System, MsgByte::Connect, MsgByte::ConnectClose, -1);
+            AllData::buildFrame(Side::Console, BuildCode::System, MsgByte::Connect, MsgByte::ConnectClose, -1);
         emit IoWrite(goodbye.frame);
         VLOG(QStringLiteral("关闭事件断开"));
         emit commclose();

@@ -52,7 +52,7 @@ void MainWindow::MP3_ButtonSlot(int num)
         Mp3PlayMode(playerMode);
     }
     // Sent whatever the connection state: without a device the link drops it.
-    const BuiltFrame built = AllData::buildFrame(code, playerControlItem, -1, -1);
+    const BuiltFrame built = AllData::buildFrame(Side::Console, code, playerControlItem, -1, -1);
     if (!built.frame.isEmpty())
         emit CommunicationWrite(built.check, built.frame);
 }

@@ -104,7 +104,7 @@ void RTA_Set::on_toolButton_RTA_clicked()
 {
     rtaFlag = rtaFlag ? 0 : 127;
     showSwitch(rtaFlag != 0);
-    const BuiltFrame built = AllData::buildFrame(BuildCode::Rta, 0, 0, -1);
+    const BuiltFrame built = AllData::buildFrame(Side::Console, BuildCode::Rta, 0, 0, -1);
     if (!built.isEmpty())
         emit CommunicationWrite(built.check, built.frame);
 }

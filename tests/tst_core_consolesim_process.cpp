@@ -187,7 +187,7 @@ struct ProgramSide {
     // As a page sends: the frame and the check that belongs to it.
     void send(int code, int channel, int sub, int value)
     {
-        const BuiltFrame f = FrameBuilder::buildFrame(code, channel, sub, value);
+        const BuiltFrame f = FrameBuilder::buildFrame(Side::Console, code, channel, sub, value);
         QVERIFY(!f.isEmpty());
         link.onWrite(f.check, f.frame);
     }

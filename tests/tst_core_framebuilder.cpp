@@ -35,8 +35,9 @@ class TestFrameBuilder : public QObject {
 private slots:
     void init() { StoreFixture::reset(); }
 
-    // (store setup, unitMode, code, channel, sub, value) -> payload; an empty
-    // payload means the call names no message and must return nothing.
+    // (store setup, side built for, code, channel, sub, value) -> payload; an
+    // empty payload means the call names no message and must return nothing.
+    // The window shows another side meanwhile: the build must not care.
     void payloads_data()
     {
         QTest::addColumn<int>("model");
@@ -343,24 +344,25 @@ private slots:
         row("model query", K32, nothing, 0, -1, 247, 255, -1, "fff7");
         row("connect", K32, nothing, 0, -1, 240, 127, -1, "f07f");
         row("disconnect", K32, nothing, 0, -1, 240, 0, -1, "f000");
-        row("disconnect in unit mode, no wrapper", K32, nothing, 1, -1, 240, 0, -1, "f000");
+        row("disconnect from unit A, no wrapper", K32, nothing, 1, -1, 240, 0, -1, "f000");
+        // The state, unit-state, effect-data and general requests are plain
+        // from the console and wrapped when a unit names itself as sender.
         row("full state", K32, nothing, 0, -1, 242, 255, 0, "fff200");
-        // Requests for the console are the same bytes whatever side is in use.
-        row("full state, unit A", K32, nothing, 1, -1, 242, 255, 0, "fff200");
-        row("full state, unit B", K32, nothing, 2, -1, 242, 255, 0, "fff200");
+        row("full state, from unit A", K32, nothing, 1, -1, 242, 255, 0, "e201fff200");
+        row("full state, from unit B", K32, nothing, 2, -1, 242, 255, 0, "e202fff200");
         row("unit state C0", K32, +[] { activeUnit = 2; }, 0, -1, 242, 255, 0xC0, "fff2c002");
-        row("unit state C0, unit A", K32, +[] { activeUnit = 1; }, 1, -1, 242, 255, 0xC0, "fff2c001");
+        row("unit state C0, from unit A", K32, +[] { activeUnit = 1; }, 1, -1, 242, 255, 0xC0, "e201fff2c001");
         row("unit state C0, no active unit", K32, nothing, 0, -1, 242, 255, 0xC0, "");
         row("fx data request A0", K32, nothing, 0, -1, 242, 36, 0xA0, "fff2a02400");
-        row("fx data request A0, unit B", K32, nothing, 2, -1, 242, 36, 0xA0, "fff2a02400");
+        row("fx data request A0, from unit B", K32, nothing, 2, -1, 242, 36, 0xA0, "e202fff2a02400");
         row("242 other value", K32, nothing, 0, -1, 242, 255, 5, "");
         row("request FF", K32, nothing, 0, -1, 255, 1, 2, "ffff010200");
-        row("request FF unit B", K32, nothing, 2, -1, 255, 1, 2, "ffff010200");
-        row("identity query, unit A", K32, nothing, 1, -1, 247, 255, -1, "fff7");
-        row("heartbeat, unit B", K32, nothing, 2, 49, 250, -1, -1, "fa");
-        row("unit A state request, unit B in use", K32, nothing, 2, -1, 226, 1, 242, "e201fff200");
-        row("unit state request", K32, nothing, 0, -1, 226, 1, 242, "e201fff200");
-        row("unit state request in unit mode, one wrapper", K32, nothing, 2, -1, 226, 2, 242, "e202fff200");
+        row("request FF, from unit B", K32, nothing, 2, -1, 255, 1, 2, "e202ffff010200");
+        // Identity, heartbeat and the unit request never take a wrapper.
+        row("identity query, from unit A", K32, nothing, 1, -1, 247, 255, -1, "fff7");
+        row("heartbeat, from unit B", K32, nothing, 2, 49, 250, -1, -1, "fa");
+        row("unit A state request", K32, nothing, 0, -1, 226, 1, 242, "e201fff200");
+        row("unit B state request, from unit B, one wrapper", K32, nothing, 2, -1, 226, 2, 242, "e202fff200");
         row("unit state request unit 3", K32, nothing, 0, -1, 226, 3, 242, "");
         row("selector 100", K32, nothing, 0, -1, 100, 0, 0, "");
         row("selector sub not a byte", K32, nothing, 0, -1, 247, 256, -1, "");
@@ -433,7 +435,7 @@ private slots:
         row("model answer network", K32, nothing, 0, 255, 1, -1, -1, "f70c02");
         row("model answer serial", K32, nothing, 0, 255, 0, -1, -1, "f70c01");
         row("model answer link type 2", K32, nothing, 0, 255, 2, -1, -1, "");
-        row("unitMode 3 addresses nothing", K32, nothing, 3, 49, 250, -1, -1, "");
+        row("side 3 addresses nothing", K32, nothing, 3, 49, 250, -1, -1, "");
     }
 
     void payloads()
@@ -450,11 +452,11 @@ private slots:
 
         StoreFixture::reset(model);
         setup();
-        unitMode = unit;
+        unitMode = (unit + 1) % 3;
         const int selectBefore = expanderSelect;
         FrameAssembly::setSequence(StartSequence);
 
-        const BuiltFrame f = FrameBuilder::buildFrame(code, channel, sub, value);
+        const BuiltFrame f = FrameBuilder::buildFrame(sideOf(unit), code, channel, sub, value);
         if (payload.isEmpty()) {
             QVERIFY2(f.frame.isEmpty(), f.frame.toHex().constData());
             QVERIFY(f.check.isEmpty());
@@ -474,21 +476,77 @@ private slots:
             QCOMPARE(expanderSelect, unit - 1);
     }
 
+    // One message built by the console and by each unit: the wrapper is there
+    // exactly when a unit sends and the message takes it, and the rest of the
+    // bytes do not depend on the sender.
+    void wrapperFollowsTheSender_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("wraps");
+        using namespace BuildCode;
+        QTest::newRow("state request") << int(System) << 242 << 255 << 0 << true;
+        QTest::newRow("unit state request") << int(System) << 242 << 255 << 0xC0 << true;
+        QTest::newRow("effect data request") << int(System) << 242 << 36 << 0xA0 << true;
+        QTest::newRow("general request") << int(System) << 255 << 1 << 2 << true;
+        QTest::newRow("identity query") << int(System) << 247 << 255 << -1 << false;
+        QTest::newRow("connect") << int(System) << 240 << 127 << -1 << false;
+        QTest::newRow("unit request") << int(System) << 226 << 1 << 242 << false;
+        QTest::newRow("notice") << int(Notice) << 245 << 127 << -1 << false;
+        QTest::newRow("heartbeat") << int(OneByte) << 250 << -1 << -1 << false;
+        QTest::newRow("analyser") << int(Rta) << 0 << 0 << -1 << false;
+        QTest::newRow("scene store") << int(SceneStore) << 243 << 5 << -1 << false;
+        QTest::newRow("scene recall") << int(SceneRecall) << 243 << 5 << -1 << false;
+        QTest::newRow("EQ reset") << int(EqReset) << 253 << -1 << -1 << false;
+        QTest::newRow("push all") << int(PushAll) << 242 << -1 << -1 << false;
+        QTest::newRow("effect data") << int(FxData) << 0 << -1 << -1 << false;
+        QTest::newRow("effect mode") << int(FxMode) << 242 << -1 << -1 << false;
+        QTest::newRow("player play") << int(PlayerPlay) << 0 << -1 << -1 << false;
+        QTest::newRow("player mode") << int(PlayerMode) << 0 << -1 << -1 << false;
+        QTest::newRow("auto-mixer switch") << int(AutoMix) << 0 << 161 << -1 << false;
+        QTest::newRow("stereo link") << int(StereoLink) << 4 << -1 << -1 << false;
+        QTest::newRow("link mode") << int(LinkMode) << 0 << -1 << -1 << false;
+        QTest::newRow("model answer") << int(ModelAnswer) << 1 << -1 << -1 << false;
+        QTest::newRow("batch slice") << int(Batch) << 0 << 2 << 1 << false;
+    }
+    void wrapperFollowsTheSender()
+    {
+        QFETCH(int, code);
+        QFETCH(int, channel);
+        QFETCH(int, sub);
+        QFETCH(int, value);
+        QFETCH(bool, wraps);
+        activeUnit = 2;
+        selectedItem = fx1Item;
+        BatchSlice = QByteArray(10, char(0x5A));
+        const QByteArray console = payloadOf(FrameBuilder::buildFrame(Side::Console, code, channel, sub, value).frame);
+        QVERIFY(!console.isEmpty());
+        for (int unit : {1, 2}) {
+            unitMode = 3 - unit;  // the window shows the other unit's pages
+            const QByteArray sent =
+                payloadOf(FrameBuilder::buildFrame(sideOf(unit), code, channel, sub, value).frame);
+            const QByteArray wrapper = wraps ? QByteArray::fromHex("e2") + char(unit) : QByteArray();
+            QCOMPARE(sent.toHex(), (wrapper + console).toHex());
+        }
+    }
+
     void workedFrames()
     {
         FrameAssembly::setSequence(0x10);
-        QCOMPARE(FrameBuilder::buildFrame(BuildCode::System, 247, 255, -1).frame.toHex(),
+        QCOMPARE(FrameBuilder::buildFrame(Side::Console, BuildCode::System, 247, 255, -1).frame.toHex(),
                  QByteArray("c56735313130110003fff7f6"));
 
-        const BuiltFrame notice = FrameBuilder::buildFrame(BuildCode::Notice, 245, 127, -1);
+        const BuiltFrame notice = FrameBuilder::buildFrame(Side::Console, BuildCode::Notice, 245, 127, -1);
         QCOMPARE(notice.frame.toHex(), QByteArray("c56735313130000003f57f74"));
         // The notice consumed 0x12: the next frame carries 0x13.
-        const BuiltFrame heartbeat = FrameBuilder::buildFrame(BuildCode::OneByte, 250, -1, -1);
+        const BuiltFrame heartbeat = FrameBuilder::buildFrame(Side::Console, BuildCode::OneByte, 250, -1, -1);
         QCOMPARE(heartbeat.frame.toHex(), QByteArray("c56735313130130002fafa"));
         QCOMPARE(heartbeat.check.toHex(), QByteArray("65824813"));
 
         FrameAssembly::setSequence(250);
-        QCOMPARE(int(uint8_t(FrameBuilder::buildFrame(BuildCode::OneByte, 250, -1, -1).frame[6])), 1);
+        QCOMPARE(int(uint8_t(FrameBuilder::buildFrame(Side::Console, BuildCode::OneByte, 250, -1, -1).frame[6])), 1);
     }
 
     void bulkBodies_data()
@@ -502,16 +560,16 @@ private slots:
     {
         QFETCH(int, model);
         StoreFixture::reset(model);
-        unitMode = 1;  // neither message takes the unit wrapper
+        // Neither message takes the unit wrapper, whoever sends it.
         const QByteArray body = DumpCodec::pushAllData();
         QVERIFY(!body.isEmpty());
-        const BuiltFrame push = FrameBuilder::buildFrame(BuildCode::PushAll, 242, -1, -1);
+        const BuiltFrame push = FrameBuilder::buildFrame(Side::UnitA, BuildCode::PushAll, 242, -1, -1);
         QCOMPARE(payloadOf(push.frame), QByteArray::fromHex("f200") + body);
         const int length = (uint8_t(push.frame[7]) << 8) | uint8_t(push.frame[8]);
         QCOMPARE(length, body.size() + 3);
 
         selectedItem = mainItem;
-        const BuiltFrame mode = FrameBuilder::buildFrame(BuildCode::FxMode, 242, -1, -1);
+        const BuiltFrame mode = FrameBuilder::buildFrame(Side::UnitA, BuildCode::FxMode, 242, -1, -1);
         QCOMPARE(payloadOf(mode.frame), QByteArray::fromHex("f209") + char(mainItem) + char(0) +
                                             DumpCodec::fxModeData());
         QCOMPARE(payloadOf(mode.frame).size(), 4 + 131);  // MAIN EQ section
@@ -521,38 +579,37 @@ private slots:
     {
         blockA().pan(3) = 10;
         blockB().pan(3) = 20;
-        auto panSent = [] { return int(uint8_t(FrameBuilder::buildFrame(BuildCode::UnitPan, 3, -1, -1).frame.right(2)[0])); };
+        auto panSent = [](Side side) {
+            return int(uint8_t(FrameBuilder::buildFrame(side, BuildCode::UnitPan, 3, -1, -1).frame.right(2)[0]));
+        };
 
-        QCOMPARE(panSent(), 10);  // console mode, expanderSelect 0
-        unitMode = 2;
-        QCOMPARE(panSent(), 20);
+        QCOMPARE(panSent(Side::Console), 10);  // expanderSelect 0
+        QCOMPARE(panSent(Side::UnitB), 20);
         QCOMPARE(expanderSelect, 1);  // a unit-B build leaves the select on B
-        unitMode = 0;
-        QCOMPARE(panSent(), 20);      // console mode now copies unit B's block
-        workingBlock.pan(3) = 99;     // an edit of the working block is lost
-        QCOMPARE(panSent(), 20);
+        QCOMPARE(panSent(Side::Console), 20);  // the console now copies unit B's block
+        workingBlock.pan(3) = 99;              // an edit of the working block is lost
+        QCOMPARE(panSent(Side::Console), 20);
         QCOMPARE(workingBlock.pan(3), uint8_t(20));
 
-        // An empty unit-mode build leaves the select where it was.
-        unitMode = 1;
-        QVERIFY(FrameBuilder::buildFrame(BuildCode::UnitPan, 40, -1, -1).isEmpty());
+        // An empty unit build leaves the select where it was.
+        QVERIFY(FrameBuilder::buildFrame(Side::UnitA, BuildCode::UnitPan, 40, -1, -1).isEmpty());
         QCOMPARE(expanderSelect, 1);
-        QCOMPARE(panSent(), 10);
+        QCOMPARE(panSent(Side::UnitA), 10);
         QCOMPARE(expanderSelect, 0);
     }
 
     void emptyCallsLeaveNoTrace()
     {
         FrameAssembly::setSequence(100);
-        const BuiltFrame first = FrameBuilder::buildFrame(BuildCode::Mute, 5, -1, -1);
+        const BuiltFrame first = FrameBuilder::buildFrame(Side::Console, BuildCode::Mute, 5, -1, -1);
         for (int code : {13, 21, 4, 40, 63, 225, 248})
-            QVERIFY(FrameBuilder::buildFrame(code, 300, 300, 300).isEmpty());
-        const BuiltFrame next = FrameBuilder::buildFrame(BuildCode::Mute, 5, -1, -1);
+            QVERIFY(FrameBuilder::buildFrame(Side::Console, code, 300, 300, 300).isEmpty());
+        const BuiltFrame next = FrameBuilder::buildFrame(Side::Console, BuildCode::Mute, 5, -1, -1);
         QCOMPARE(int(uint8_t(first.frame[6])), 101);
         QCOMPARE(int(uint8_t(next.frame[6])), 102);
         // The per-thread check follows the last build: empty after an empty one.
         QCOMPARE(FrameBuilder::buildAckCheck(), next.check);
-        QVERIFY(FrameBuilder::buildFrame(BuildCode::Mute, -1, -1, -1).isEmpty());
+        QVERIFY(FrameBuilder::buildFrame(Side::Console, BuildCode::Mute, -1, -1, -1).isEmpty());
         QVERIFY(FrameBuilder::buildAckCheck().isEmpty());
     }
 
@@ -581,14 +638,13 @@ private slots:
         QFETCH(int, sub);
         QFETCH(QString, expected);
         copyTargetList = QByteArray::fromHex("0304");
-        unitMode = unit;
         static QStringList lines;
         lines.clear();
         DebugLog::setEnabled(true);
         QtMessageHandler old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
             lines << m;
         });
-        const BuiltFrame f = FrameBuilder::buildFrame(code, channel, sub, -1);
+        const BuiltFrame f = FrameBuilder::buildFrame(sideOf(unit), code, channel, sub, -1);
         qInstallMessageHandler(old);
         DebugLog::setEnabled(false);
 
@@ -620,10 +676,10 @@ private slots:
             {
                 for (int i = 0; i < PerThread; ++i) {
                     if (select < 0) {
-                        out.append(FrameBuilder::buildFrame(BuildCode::Batch, 0, 2, 1));
+                        out.append(FrameBuilder::buildFrame(Side::Console, BuildCode::Batch, 0, 2, 1));
                     } else {
                         expanderSelect = select;
-                        out.append(FrameBuilder::buildFrame(BuildCode::BridgeOutSend, 7, 2, -1));
+                        out.append(FrameBuilder::buildFrame(Side::Console, BuildCode::BridgeOutSend, 7, 2, -1));
                     }
                     if (FrameBuilder::buildAckCheck() != out.last().check)
                         ++checkMismatches;

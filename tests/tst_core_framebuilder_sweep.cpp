@@ -79,6 +79,7 @@ bool isBuildCode(int code)
 int nextSequence(int s) { return s + 1 > Frame::MaxSequence ? 1 : s + 1; }
 
 struct Checker {
+    int unit = 0;  // the side every call builds for
     long built = 0;
     long empty = 0;
     QString firstFault;
@@ -86,15 +87,15 @@ struct Checker {
     void fault(int code, int ch, int sub, int value, const char *what)
     {
         if (firstFault.isEmpty())
-            firstFault = QStringLiteral("code %1 channel %2 sub %3 value %4 unitMode %5: %6")
-                             .arg(code).arg(ch).arg(sub).arg(value).arg(unitMode).arg(QLatin1String(what));
+            firstFault = QStringLiteral("code %1 channel %2 sub %3 value %4 side %5: %6")
+                             .arg(code).arg(ch).arg(sub).arg(value).arg(unit).arg(QLatin1String(what));
     }
 
     void call(int code, int ch, int sub, int value)
     {
         const int seqBefore = FrameAssembly::currentSequence();
         const int selectBefore = expanderSelect;
-        const BuiltFrame f = FrameBuilder::buildFrame(code, ch, sub, value);
+        const BuiltFrame f = FrameBuilder::buildFrame(sideOf(unit), code, ch, sub, value);
         if (f.frame.isEmpty()) {
             ++empty;
             if (!f.check.isEmpty())
@@ -120,7 +121,7 @@ struct Checker {
             return fault(code, ch, sub, value, "wrong sequence");
         if (f.check != FrameAssembly::ackCheckFor(seq))
             return fault(code, ch, sub, value, "check of another frame");
-        if ((unitMode == 1 || unitMode == 2) && expanderSelect != unitMode - 1)
+        if ((unit == 1 || unit == 2) && expanderSelect != unit - 1)
             return fault(code, ch, sub, value, "unit build left the wrong select");
     }
 };
@@ -150,7 +151,7 @@ private slots:
             const char *names[] = {"K32", "K24", "K20"};
             for (int unit : {0, 1, 2})
                 for (int select : unit ? std::vector<int>{0} : std::vector<int>{1, 5}) {
-                    const QByteArray name = QByteArray(names[model]) + " unitMode " + QByteArray::number(unit) +
+                    const QByteArray name = QByteArray(names[model]) + " side " + QByteArray::number(unit) +
                                             " select " + QByteArray::number(select);
                     QTest::newRow(name.constData()) << model << unit << select;
                 }
@@ -164,7 +165,7 @@ private slots:
         QFETCH(int, select);
         StoreFixture::reset(model);
         fillHostile(uint32_t(model * 131 + unit * 17 + select), model + unit + select);
-        unitMode = unit;
+        unitMode = (unit + 1) % 3;  // the pages shown are not the side built for
         expanderSelect = select;
         const QByteArray before = storeSnapshot();
 
@@ -172,6 +173,7 @@ private slots:
         const int channels[] = {0, 16, 19, 21, 28, 35, 46, 51, 53, 62, 242};
         const int subs[] = {-1, 0, 3, 160, 161, 255};
         Checker check;
+        check.unit = unit;
         for (int code = BuildCode::First - 2; code <= BuildCode::Last + 2; ++code) {
             if (!isBuildCode(code)) {
                 for (int a : args)
@@ -198,14 +200,13 @@ private slots:
         QCOMPARE(storeSnapshot() == before, true);  // the builder wrote nothing in the store
     }
 
-    // A unitMode that names neither the console nor a unit addresses nothing.
+    // A side that is neither the console nor a unit addresses nothing.
     void noUnitNoFrame()
     {
         for (int unit : {-1, 3, 256}) {
-            unitMode = unit;
             FrameAssembly::setSequence(9);
             for (int code = BuildCode::First; code <= BuildCode::Last; ++code)
-                QVERIFY(FrameBuilder::buildFrame(code, 0, 0, 0).isEmpty());
+                QVERIFY(FrameBuilder::buildFrame(sideOf(unit), code, 0, 0, 0).isEmpty());
             QCOMPARE(FrameAssembly::currentSequence(), 9);
         }
     }

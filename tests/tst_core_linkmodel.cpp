@@ -108,7 +108,7 @@ private:
             (*rec)[ChannelWord::EqGain + sub] = int(rng_.bounded(241u));
             break;
         }
-        const BuiltFrame built = AllData::buildFrame(code, item, sub, -1);
+        const BuiltFrame built = AllData::buildFrame(Side::Console, code, item, sub, -1);
         if (built.isEmpty())
             return fail(QStringLiteral("builder refused an edit"));
         const QByteArray key = SendQueue::coalescingKey(built.frame);

@@ -374,7 +374,7 @@ private slots:
         openWindow(0, sim->port());
         connectFully();
         for (int code : {int(BuildCode::SceneStore), int(BuildCode::SceneRecall)}) {
-            const BuiltFrame built = AllData::buildFrame(code, 0xF3, 1, -1);
+            const BuiltFrame built = AllData::buildFrame(Side::Console, code, 0xF3, 1, -1);
             QVERIFY(!built.isEmpty());
             emit window->CommunicationWrite(built.check, built.frame);
         }

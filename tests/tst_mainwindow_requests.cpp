@@ -4,11 +4,16 @@
 // path: a re-read the console asks for, a scene recall and a reconnection after
 // the console ended the connection each end in a download that completes, with
 // a console page or a unit's page in view; a box that says something was done
-// follows what went out.
+// follows what went out. The console's tool dialogs, left open while the user
+// enters a unit, still speak to the console.
 #include "tst_mainwindow_session.h"
 
+#include "K_feedbackdialog.h"
+#include "dca.h"
+#include "dslider.h"
 #include "dumpcodec.h"
 #include "framereceiver.h"
+#include "buildcodes.h"
 #include "portenumerator.h"
 #include "eff_view.h"
 #include "loadfxmode.h"
@@ -31,6 +36,7 @@ QString u(const char *text) { return QString::fromUtf8(text); }
 
 enum Shown { ConsoleOverview, ConsoleInput, UnitAInput, UnitAOverview, UnitBInput, UnitBOverview };
 enum Request { Reread, SceneRecall, ConsoleEndThenConnect };
+enum ToolEdit { DcaMute, DcaFader, DcaMember, DcaClear, FbMain, FbBandSwitch, FbBandGain, FbInsert };
 
 const char *shownName(int shown)
 {
@@ -38,6 +44,42 @@ const char *shownName(int shown)
                                   "unit A overview",  "unit B input",  "unit B overview"};
     return names[shown];
 }
+
+// The console's end of the in-memory link: reads every frame the link wrote
+// and acknowledges it, letting the link read the acknowledgement and send what
+// waits behind, until nothing more comes.
+class ConsoleEnd {
+public:
+    explicit ConsoleEnd(communication::MemoryDeviceFactory &factory) : factory(factory) {}
+
+    // The payloads that reached the console since the last call (heartbeats left out).
+    QList<QByteArray> take()
+    {
+        QList<QByteArray> payloads;
+        for (int round = 0; round < 64; ++round) {
+            // Queued behind the window's writes: the link has taken them when it ticks.
+            auto *link = CommunicationExecute::instance();
+            QMetaObject::invokeMethod(link, [link] { link->tick(); }, Qt::BlockingQueuedConnection);
+            bool any = false;
+            for (const communication::ReceivedItem &item : receiver.feed(factory.peer()->readAll())) {
+                if (item.kind != communication::ReceivedItem::Frame)
+                    continue;
+                any = true;
+                if (item.sequence != 0)
+                    factory.peer()->write(FrameAssembly::ackCheckFor(item.sequence));
+                if (item.bytes != QByteArray(1, char(MsgByte::Heartbeat)))
+                    payloads << item.bytes;
+            }
+            if (!any && CommunicationExecute::instance()->sendQueue().idle())
+                break;
+        }
+        return payloads;
+    }
+
+private:
+    communication::MemoryDeviceFactory &factory;
+    communication::FrameReceiver receiver;
+};
 
 }  // namespace
 
@@ -206,6 +248,74 @@ private slots:
             if (item.kind == communication::ReceivedItem::Frame)
                 payloads << item.bytes;
         QCOMPARE(payloads.last(), hex("f000"));
+    }
+
+    // The DCA and feedback dialogs stay open while the user enters a unit; each
+    // edit reaches the console with the bytes it has from a console page, and
+    // nothing goes out wrapped for a unit. Read at the console's end of the link.
+    void consoleDialogsSpeakToTheConsole_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QByteArray>("payload");
+        struct Row {
+            ToolEdit edit;
+            const char *name;
+            const char *payload;
+        };
+        const Row rows[] = {
+            {DcaMute, "DCA mute", "02377f"},
+            {DcaFader, "DCA fader", "013764"},
+            {DcaMember, "DCA member CH1", "2a37007f"},
+            {DcaClear, "DCA clear", "2a3764"},
+            {FbMain, "feedback MAIN switch", "1235007f"},
+            {FbBandSwitch, "feedback AUTO switch", "2835067f"},
+            {FbBandGain, "feedback band gain", "09350064030032"},
+            {FbInsert, "feedback insert CH1", "2700007f"},
+        };
+        for (const Row &r : rows)
+            for (int shown : {ConsoleInput, UnitAInput, UnitBInput})
+                QTest::addRow("%s, %s", r.name, shownName(shown)) << int(r.edit) << shown << hex(r.payload);
+    }
+    void consoleDialogsSpeakToTheConsole()
+    {
+        QFETCH(int, edit);
+        QFETCH(int, shown);
+        QFETCH(QByteArray, payload);
+        auto factory = std::make_shared<communication::MemoryDeviceFactory>();
+        link()->setDeviceFactory(factory);
+        MainWindow *w = connectedWindow();
+        ConsoleEnd console(*factory);
+        const bool dca = edit <= DcaClear;
+        // Opened from the console's side, as the user does.
+        show(w, ConsoleInput);
+        if (dca)
+            QVERIFY(QMetaObject::invokeMethod(w, "enterInterface", Q_ARG(int, dcaItem[0])));
+        else
+            w->findChild<QAction *>(QStringLiteral("actionFeedback"))->trigger();
+        QDialog *dialog = dca ? static_cast<QDialog *>(w->findChild<DCA *>()) : w->findChild<K_FeedBackDialog *>();
+        QVERIFY(dialog->isVisible());
+        show(w, shown);
+        QVERIFY(dialog->isVisible());
+        console.take();
+
+        auto button = [dialog](const char *name) {
+            auto *b = dialog->findChild<QAbstractButton *>(QLatin1String(name));
+            QVERIFY2(b, name);
+            b->click();
+        };
+        switch (edit) {
+        case DcaMute: button("toolButton_DCA_Mute"); break;
+        case DcaFader: dialog->findChild<DSlider *>(QStringLiteral("horizontalSlider_DCA"))->setValue(100); break;
+        case DcaMember: button("toolButton_CH1"); break;
+        case DcaClear: button("toolButton_Clean"); break;
+        case FbMain: button("toolButton_MAIN"); break;
+        case FbBandSwitch: button("toolButton_SW_7"); break;
+        case FbBandGain: dialog->findChild<DSlider *>(QStringLiteral("horizontalSlider_DB1"))->setValue(100); break;
+        case FbInsert: button("toolButton_CH_1"); break;
+        }
+        QCOMPARE(console.take(), QList<QByteArray>{payload});
+        QCOMPARE(unitMode, shown == UnitAInput ? 1 : shown == UnitBInput ? 2 : 0);
     }
 
     // The console ends the connection while the effect preset dialog is open:

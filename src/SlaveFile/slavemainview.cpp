@@ -169,7 +169,7 @@ bool SlaveMainViewBase::editsAllowed() const { return unitMode == m_unit; }
 
 void SlaveMainViewBase::send(int code, int channel, int sub)
 {
-    const BuiltFrame built = AllData::buildFrame(code, channel, sub, -1);
+    const BuiltFrame built = AllData::buildFrame(sideOf(m_unit), code, channel, sub, -1);
     if (!built.frame.isEmpty())
         emit CommunicationWrite(built.check, built.frame);
 }

@@ -231,7 +231,7 @@ int32_t *SlaveSelectViewBase::faderWord(int item) const
 
 bool SlaveSelectViewBase::send(int code, int item, int sub)
 {
-    const BuiltFrame built = AllData::buildFrame(code, item, sub, -1);
+    const BuiltFrame built = AllData::buildFrame(sideOf(m_unit), code, item, sub, -1);
     if (built.isEmpty())
         return false;
     emit CommunicationWrite(built.check, built.frame);

@@ -51,8 +51,7 @@ SlaveSendBase::Mode SlaveSendBase::mode() const
 {
     if (unitMode == m_unit)
         return Mode::OwnUnit;
-    const int otherUnit = m_unit == 1 ? 2 : 1;
-    if (unitMode == otherUnit && bridgeUnitFlag == m_unit - 1)
+    if (unitMode == otherUnit() && bridgeUnitFlag == m_unit - 1)
         return Mode::Bridge;
     return Mode::Refused;
 }
@@ -68,19 +67,24 @@ ChannelRecord *SlaveSendBase::record() const
     return m_channel >= 0 ? Store::unitChannel(m_unit, unitInputItem + m_channel) : nullptr;
 }
 
-UnitByteBlock &SlaveSendBase::otherBlock() const { return Store::unit(m_unit == 1 ? 2 : 1)->block; }
+int SlaveSendBase::otherUnit() const { return m_unit == 1 ? 2 : 1; }
+
+UnitByteBlock &SlaveSendBase::otherBlock() const { return Store::unit(otherUnit())->block; }
 
 bool SlaveSendBase::reachable()
 {
     // Own unit: that unit; bridge: the addressed unit and this one.
     // A moved slider goes back to what is stored.
     return QuestionGuard::reachesUnits(this, [this] { RefreshFromData(); }, m_unit,
-                                       mode() == Mode::Bridge ? unitMode : 0);
+                                       mode() == Mode::Bridge ? otherUnit() : 0);
 }
 
-void SlaveSendBase::send(int code, int sub)
+void SlaveSendBase::send(Mode m, int code, int sub)
 {
-    const BuiltFrame built = AllData::buildFrame(code, m_channel, sub, -1);
+    // Own unit: this unit's channel. Bridge: the bytes by which the other
+    // unit, whose page opened the dialog, feeds this one; they go to it.
+    const Side side = sideOf(m == Mode::OwnUnit ? m_unit : otherUnit());
+    const BuiltFrame built = AllData::buildFrame(side, code, m_channel, sub, -1);
     if (!built.frame.isEmpty())
         emit CommunicationWrite(built.check, built.frame);
 }
@@ -173,10 +177,10 @@ void SlaveSendBase::allButtonSlot_SW(int num)
     int32_t &word = (*r)[ChannelWord::OutSwitch + num];
     word = word == 0 ? 127 : 0;
     if (m == Mode::OwnUnit) {
-        send(BuildCode::OutSwitch, num);
+        send(m, BuildCode::OutSwitch, num);
     } else {
         otherBlock().peerOutSend(num, m_channel) = uint8_t(word);
-        send(BuildCode::BridgeOutSend, num);
+        send(m, BuildCode::BridgeOutSend, num);
     }
     UpdateButtonStyle(num);
 }
@@ -190,10 +194,10 @@ void SlaveSendBase::effectSend(int n, int value)
     (*r)[ChannelWord::FxSend + n] = value;
     AllData::setLevelLabel(n == 0 ? ui->label_EFF1_VOL_SEND : ui->label_EFF2_VOL_SEND, value);
     if (m == Mode::OwnUnit) {
-        send(BuildCode::FxSend, n);
+        send(m, BuildCode::FxSend, n);
     } else {
         otherBlock().peerFxSend(n, m_channel) = uint8_t(value);
-        send(BuildCode::BridgeFxSend, n);
+        send(m, BuildCode::BridgeFxSend, n);
     }
 }
 
@@ -216,7 +220,7 @@ void SlaveSendBase::on_toolButton_ToPFLS_SW_clicked()
     word = word == 0 ? 127 : 0;
     showMonitor();
     otherBlock().peerPfl(m_channel) = uint8_t(word);
-    send(BuildCode::BridgePfl, -1);
+    send(Mode::Bridge, BuildCode::BridgePfl, -1);
 }
 
 // ---- Console echoes ------------------------------------------------------------

@@ -57,11 +57,12 @@ private:
     // The channel selectedItem names, or -1 when it is no unit channel 1-16.
     static int channelOfSelection();
     ChannelRecord *record() const;       // this unit's record of the shown channel
+    int otherUnit() const;
     UnitByteBlock &otherBlock() const;   // the other unit's block (the bridge bytes)
     void effectSend(int n, int value);
     void showEffectSend(int n);
     void showMonitor();
-    void send(int code, int sub);
+    void send(Mode m, int code, int sub);  // built for the side the mode edits
     // The link open and the units the edit addresses present; else the dialog says why and closes.
     bool reachable();
 

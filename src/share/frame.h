@@ -50,7 +50,7 @@ public:
     static BuiltFrame withCheck(const QByteArray &frame);
 
     // The four payload assemblers. `sequence` is the byte already taken for the
-    // frame; `unit` is the low byte of unitMode (0: no unit wrapper).
+    // frame; `unit` is the unit addressed (0: the console, no unit wrapper).
     static QByteArray assemblePayload(int sequence, const QByteArray &bytes);
     static QByteArray assembleLeadPayload(int sequence, int lead, const QByteArray &bytes);
     static QByteArray assembleParam(int sequence, int unit, int channel, int paramId, const QByteArray &values);

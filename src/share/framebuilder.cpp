@@ -40,17 +40,17 @@ thread_local QByteArray lastCheck;
 
 }  // namespace
 
-BuiltFrame FrameBuilder::buildFrame(int code, int channel, int sub, int value)
+BuiltFrame FrameBuilder::buildFrame(Side side, int code, int channel, int sub, int value)
 {
     lastCheck.clear();
     std::lock_guard<std::mutex> lock(buildMutex);
 
-    const int unit = unitMode;
+    const int unit = static_cast<int>(side);
     if (unit < 0 || unit > 2)
         return BuiltFrame();  // no unit and no console: nothing is addressed
 
-    // The working block: the unit in use, or in console mode the unit of the
-    // send dialog opened last.
+    // The working block: the unit addressed, or for the console the unit of
+    // the send dialog opened last.
     const int select = unit ? unit - 1 : expanderSelect;
     if (select == 0 || select == 1)
         workingBlock = unitTables[select].block;

@@ -3,14 +3,18 @@
 // finished console frame, reading the values from the parameter store.
 //
 // Rules every build follows:
-// - While unitMode is 1 or 2 the unit's byte block is copied into the
-//   builder's working block, the unit's tables are read and the payload of a
-//   unit parameter carries the unit wrapper; with unitMode 0 the block of the
-//   unit named by expanderSelect is copied.
-// - Which side a frame speaks to belongs to the message, not to the page
-//   shown: the requests for the console (identity, connection, state and unit
-//   requests, heartbeat, notices, scene store and recall) are the same bytes
-//   whatever unitMode holds, so callers never switch unitMode around a build.
+// - The sender names the side the frame speaks to; nothing about the build
+//   depends on which pages the window shows (unitMode). A console page or tool
+//   dialog and every request for the console build for Side::Console; a unit's
+//   pages, send dialogs and menus build for their own unit.
+// - Built for a unit, the unit's byte block is copied into the builder's
+//   working block, the unit's tables are read and a payload whose message
+//   takes it carries the unit wrapper; built for the console, the console's
+//   tables are read, no payload is wrapped, and the block of the unit named by
+//   expanderSelect is copied (the console's sends to a unit).
+// - Messages that never take the wrapper (identity, connection, the unit
+//   request, heartbeat, notices, scenes, player, analyser, auto-mixer, bulk
+//   data) are the same bytes whichever side builds them.
 // - Every index a code uses (item, band, AUX bus, send, block, DCA, member,
 //   slot, unit item, array column) is checked against the table it indexes,
 //   and every argument that travels as one byte must fit one byte. A call that
@@ -27,9 +31,14 @@
 
 #include <QByteArray>
 
+// The side a frame speaks to. Any other value addresses nothing.
+enum class Side : int { Console = 0, UnitA = 1, UnitB = 2 };
+// 0 console, 1 unit A, 2 unit B: the numbering the pages keep their unit in.
+inline Side sideOf(int unit) { return static_cast<Side>(unit); }
+
 class FrameBuilder {
 public:
-    static BuiltFrame buildFrame(int code, int channel, int sub, int value);
+    static BuiltFrame buildFrame(Side side, int code, int channel, int sub, int value);
 
     // The check that acknowledges `frame` (empty for an empty frame).
     static QByteArray buildAckCheck(const QByteArray &frame);

@@ -15,7 +15,7 @@ struct Context {
     int channel;
     int sub;
     int value;
-    int unit;    // 0 console, 1 unit A, 2 unit B
+    int unit;    // the side built for: 0 console, 1 unit A, 2 unit B
     int select;  // expanderSelect as this build uses and leaves it (0 A, 1 B; other: no unit block)
 };
 
@@ -24,7 +24,7 @@ struct Payload {
     QByteArray bytes;
     bool ok = false;
     bool notice = false;      // sequence byte 0, not the counter
-    Wrap wrap = UnitWrapper;  // takes the unit wrapper while a unit is in use
+    Wrap wrap = UnitWrapper;  // takes the unit wrapper when built for a unit
 };
 
 using Handler = Payload (*)(const Context &);

@@ -19,39 +19,40 @@ namespace Selector {
 enum : int { ModelQuery = 0xF7, Connect = 0xF0, Bulk = 0xF2, Request = 0xFF, UnitRequest = 0xE2 };
 }
 
-// The system messages speak to the console itself (identity, connection,
-// state and unit requests), whatever side the pages are on: none takes the
-// wrapper of the unit in use. A state request wrapped for a unit would be
-// answered by that unit, and the console's download would never end. The unit
-// request names its unit in its own bytes.
-Payload toConsole(QByteArray b) { return ok(std::move(b), Payload::NoWrapper); }
+// Identity, connection and the unit request never take a unit's wrapper: the
+// first two are the link's own, and the unit request names its unit in its
+// own bytes (wrapped once more it would be a message inside the unit). The
+// state, effect-data and general requests speak to whoever sends them: plain
+// from the console, wrapped when a unit names itself as sender.
+Payload unwrapped(QByteArray b) { return ok(std::move(b), Payload::NoWrapper); }
+Payload toSender(QByteArray b) { return ok(std::move(b), Payload::UnitWrapper); }
 
 Payload systemMessage(const Context &c)
 {
     if (!fitsByte(c.sub))
         return fail();
     switch (c.channel) {
-    case Selector::ModelQuery: return toConsole(bytes({c.sub, MsgByte::ModelQuery}));
-    case Selector::Connect: return toConsole(bytes({MsgByte::Connect, c.sub}));
+    case Selector::ModelQuery: return unwrapped(bytes({c.sub, MsgByte::ModelQuery}));
+    case Selector::Connect: return unwrapped(bytes({MsgByte::Connect, c.sub}));
     case Selector::Bulk:
         if (c.value == MsgByte::BulkState)
-            return toConsole(bytes({c.sub, MsgByte::Bulk, MsgByte::BulkState}));
+            return toSender(bytes({c.sub, MsgByte::Bulk, MsgByte::BulkState}));
         if (c.value == MsgByte::BulkUnitState) {
             if (activeUnit != 1 && activeUnit != 2)
                 return fail();  // no unit is active: the message would name none
-            return toConsole(bytes({c.sub, MsgByte::Bulk, MsgByte::BulkUnitState, activeUnit}));
+            return toSender(bytes({c.sub, MsgByte::Bulk, MsgByte::BulkUnitState, activeUnit}));
         }
         if (c.value == MsgByte::BulkFxData)
-            return toConsole(bytes({MsgByte::Request, MsgByte::Bulk, MsgByte::BulkFxData, c.sub, 0}));
+            return toSender(bytes({MsgByte::Request, MsgByte::Bulk, MsgByte::BulkFxData, c.sub, 0}));
         return fail();
     case Selector::Request:
         if (!fitsByte(c.value))
             return fail();
-        return toConsole(bytes({MsgByte::Request, MsgByte::Request, c.sub, c.value, 0}));
+        return toSender(bytes({MsgByte::Request, MsgByte::Request, c.sub, c.value, 0}));
     case Selector::UnitRequest:
         if ((c.sub != 1 && c.sub != 2) || !fitsByte(c.value))
             return fail();
-        return toConsole(bytes({MsgByte::Unit, c.sub, MsgByte::Request, c.value, 0}));
+        return unwrapped(bytes({MsgByte::Unit, c.sub, MsgByte::Request, c.value, 0}));
     default: return fail();
     }
 }
@@ -67,7 +68,7 @@ Payload notice(const Context &c)
 
 Payload rta(const Context &) { return ok(bytes({MsgByte::Rta, rtaFlag}), Payload::NoWrapper); }
 
-// A copy source and its targets are item numbers of the console or of the unit in use.
+// A copy source and its targets are item numbers of the console or of the unit addressed.
 bool copyItem(const Context &c, int item)
 {
     return c.unit ? (item >= 0 && item <= unitLastOutputItem) : (item >= 0 && item <= mainItem);
