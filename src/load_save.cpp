@@ -144,7 +144,7 @@ void Load_Save::recall(int id)
         return;
     }
     // The console's meter reports pause while a scene or a state travels.
-    sendNotice(0);
+    sendNotice(MsgByte::MetersOff);
     if (id < SceneCount)
         recallScene(id + 1);
     else
@@ -182,7 +182,7 @@ void Load_Save::importFile()
     }
     if (path.isEmpty()) {
         emit hideMainWinLabel();
-        sendNotice(127);  // the meters would stay off until the next download
+        sendNotice(MsgByte::TransferComplete);  // the meters would stay off until the next download
         return;
     }
 
@@ -205,7 +205,7 @@ void Load_Save::importFile()
     emit hideMainWinLabel();
     if (pushed)
         return;
-    sendNotice(127);
+    sendNotice(MsgByte::TransferComplete);
     UiServices::instance()->information(this, ModelTitle, label("数据错误，请核对数据!"));
 }
 

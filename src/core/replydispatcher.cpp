@@ -1,6 +1,7 @@
 #include "replydispatcher.h"
 
 #include "alldata.h"
+#include "buildcodes.h"
 #include "debuglog.h"
 #include "store.h"
 
@@ -61,7 +62,7 @@ void ReplyDispatcher::unitSync(int unit, int type, int item, int a, int b, int c
 
 void ReplyDispatcher::sendTransferComplete()
 {
-    emit IoWrite(FrameAssembly::notice(245, 127));
+    emit IoWrite(FrameAssembly::notice(MsgByte::Notice, MsgByte::TransferComplete));
 }
 
 void ReplyDispatcher::dispatch(const QByteArray &p)

@@ -155,6 +155,8 @@ enum : int {
     Bulk = 0xF2,          // full-state request, push-all, effect data, effect mode
     Scene = 0xF3,
     Notice = 0xF5,        // F5 7F transfer complete, F5 00 meters off
+    TransferComplete = 0x7F,
+    MetersOff = 0x00,
     Copy = 0xF6,
     ModelQuery = 0xF7,
     AutoMix = 0xF8,
