@@ -1,11 +1,13 @@
 // The expander units end to end against console-sim on 127.0.0.1 with units A
 // and B attached: the unit menu appears with the meter frames, unit A is
 // entered through it, a PFL click and a fader step of the unit's page
-// container reach the simulator as unit frames, a scene recall there reads the
-// console's state again, and the menu goes with the link.
+// container reach the simulator as unit frames, the DCA dialog left open from
+// the console's page still speaks to the console, a scene recall there reads
+// the console's state again, and the menu goes with the link.
 #include "tst_e2e_connection_sim.h"
 
 #include "communicationexecute.h"
+#include "dca.h"
 #include "dslider.h"
 #include "frame.h"
 #include "load_save.h"
@@ -79,6 +81,10 @@ private slots:
         auto *overview = window->findChild<K_SelectView *>();
         QVERIFY(overview);
         QVERIFY(QMetaObject::invokeMethod(overview, "enterInterface", Qt::DirectConnection, Q_ARG(int, 0)));
+        // The DCA dialog, opened from the console's side, stays open.
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "enterInterface", Q_ARG(int, dcaItem[0])));
+        auto *dca = window->findChild<DCA *>();
+        QVERIFY(dca && dca->isVisible());
         entryA->trigger();
         auto *container = window->findChild<SlaveAmainview *>();
         QVERIFY(container);
@@ -101,6 +107,13 @@ private slots:
         const QByteArray step = QByteArray::fromHex("e2010100") + QByteArray(1, char(fader));
         QTRY_VERIFY_WITH_TIMEOUT(sim.received(step.toHex().constData()) == 1, 3000);
         QCOMPARE(unitTables[0].channel[0][ChannelWord::Fader], fader);
+
+        // A DCA mute with unit A's page shown goes to the console, unwrapped.
+        QVERIFY(dca->isVisible());
+        dca->findChild<QToolButton *>(QStringLiteral("toolButton_DCA_Mute"))->click();
+        QByteArray dcaMute = QByteArray::fromHex("02") + char(dcaItem[0]) + char(dcaTable[0].mute());
+        QTRY_VERIFY_WITH_TIMEOUT(sim.received(dcaMute.toHex().constData()) == 1, 3000);
+        QCOMPARE(sim.received((QByteArray::fromHex("e201") + dcaMute).toHex().constData()), 0);
 
         // A scene recall on the unit's page: the console asks for its state to
         // be read, and that download completes here too.
