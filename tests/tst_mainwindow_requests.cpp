@@ -285,9 +285,17 @@ private slots:
     }
 
     // The unit effects page's save menu open while the console ends the
-    // connection: nothing is sent and no box says it was saved.
+    // connection: nothing is sent and nothing said, nor after a new
+    // connection with the same page shown again, the menu still open.
+    void unitSaveMenuAfterConsoleEnd_data()
+    {
+        QTest::addColumn<bool>("again");
+        QTest::newRow("console end") << false;
+        QTest::newRow("console end, connected and the page shown again") << true;
+    }
     void unitSaveMenuAfterConsoleEnd()
     {
+        QFETCH(bool, again);
         MainWindow *w = connectedWindow();
         show(w, UnitAInput);
         QVERIFY(QMetaObject::invokeMethod(w, "enterInterface", Q_ARG(int, unitFx1Item)));
@@ -296,11 +304,23 @@ private slots:
         QMenu *menu = page->saveMenu();
         menu->popup(QPoint());
         receive(w, hex("f1007e"));
+        if (again) {
+            QTRY_VERIFY(!link()->isOpen());
+            session.connect(w);
+            receive(w, meterFrame(Store::K32, true, true));
+            w->replyDispatcher()->setUnitNotLoaded(1, false);
+            w->replyDispatcher()->setUnitNotLoaded(2, false);
+            show(w, UnitAInput);
+            QVERIFY(QMetaObject::invokeMethod(w, "enterInterface", Q_ARG(int, unitFx1Item)));
+            QCOMPARE(w->findChild<SlaveAmainview *>()->currentPage(), page);
+            QVERIFY(page->isVisible() && menu->isVisible());
+        }
         session.clearSent();
+        services.clear();
         menu->actions().at(0)->trigger();
         menu->hide();
         QVERIFY(session.sent().isEmpty());
-        QVERIFY(!services.texts().contains(u("效果模式保存完成!")));
+        QCOMPARE(services.texts(), QStringList());
     }
 };
 
