@@ -289,7 +289,7 @@ void BusPage::changeEvent(QEvent *event)
 void BusPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_reports.stale() && record())
+    if (record() && m_reports.reloadWhenShown(this, chart))
         LoadChannel(shownItem());
 }
 
@@ -365,6 +365,7 @@ void BusPage::showEqSection()
     curve.highCutType = chartCutType(word(OutputWord::HighCutType));
     curve.bandCount = m_profile.bands;
     chart->setParams(curve);
+    chart->setCurveOwner(this);
 
     for (const SwitchSpec &s : m_profile.switches)
         if (s.look == SwitchLook::EqSwitch)
@@ -509,10 +510,10 @@ void BusPage::RetranslateLabels()
     if (m_bridge)
         m_bridge->RetranslateLabels();
     // The switch looks carry translated texts ("开"/"关", "正相"/"反相").
-    // Every loaded page re-labels; only the page its container shows marks
-    // the shared chart.
+    // Every loaded page re-labels; only the page whose curve the shared
+    // chart shows marks it.
     if (record()) {
-        const bool onChart = AllData::isShownPage(this);
+        const bool onChart = chart->curveIsOf(this);
         for (const SwitchSpec &s : m_profile.switches)
             showSwitch(s, onChart);
     }

@@ -66,8 +66,6 @@ void EFF_View::reloadImported() { LoadChannel(selectedItem); }
 void EFF_View::SaveMenu_slot(int num)
 {
     UiServices *services = UiServices::instance();
-    if (!saveMenuHolds())
-        return;  // the menu outlived the return it was opened on
     if (num >= 1 && num <= UserPresetCount) {
         // Store the return's settings as user preset num in the console.
         if (!shownReturn())

@@ -5,9 +5,9 @@
 #include "fxparams.h"
 #include "questionguard.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QSignalMapper>
 #include <QToolButton>
 
 FxPageBase::FxPageBase(Chartview *chart, Profile profile, QWidget *parent)
@@ -69,27 +69,19 @@ void FxPageBase::typeChosen(int block, int index)
     sendFrame(BuildCode::FxBlockType, block, -1);
 }
 
-bool FxPageBase::saveMenuHolds() const { return MenuGuard::holdsFor(m_saveMenu); }
-
 void FxPageBase::buildSaveMenu(QToolButton *button, int count, std::initializer_list<SaveMenuRow> more)
 {
+    // Later: the old menu may be the one whose entry is being handled.
     if (m_saveMenu)
         m_saveMenu->deleteLater();
-    if (m_saveMapper)
-        m_saveMapper->deleteLater();
     m_saveMenu = new QMenu(this);
-    new MenuGuard(m_saveMenu, this, [this] { return shownItem(); });
-    m_saveMapper = new QSignalMapper(this);
-    const auto addRow = [this](const QString &text, int id) {
-        QAction *action = m_saveMenu->addAction(text);
-        m_saveMapper->setMapping(action, id);
-        connect(action, SIGNAL(triggered(bool)), m_saveMapper, SLOT(map()));
-    };
+    const auto addRow = [this](const QString &text, int id) { m_saveMenu->addAction(text)->setData(id); };
     for (int i = 1; i <= count; ++i)
         addRow(QCoreApplication::translate("QLabel", "User-%1").arg(i), i);
     for (const SaveMenuRow &row : more)
         addRow(QCoreApplication::translate("QLabel", row.text), row.id);
-    connect(m_saveMapper, &QSignalMapper::mappedInt, this, &FxPageBase::SaveMenu_slot);
+    new MenuGuard(m_saveMenu, this, [this] { return shownItem(); },
+                  [this](QAction *entry) { SaveMenu_slot(entry->data().toInt()); });
     button->setMenu(m_saveMenu);
     button->setPopupMode(QToolButton::InstantPopup);
 }

@@ -12,7 +12,6 @@
 #include <initializer_list>
 
 class QMenu;
-class QSignalMapper;
 class QToolButton;
 struct FxReturnRecord;
 
@@ -58,12 +57,10 @@ protected:
         const char *text;  // QLabel context
         int id;
     };
-    // A new menu per language (the previous one goes with its mapper): the
-    // user presets 1..count, then the page's own rows.
+    // A new menu per language: the user presets 1..count, then the page's
+    // own rows. A row reaches SaveMenu_slot only from a menu that is no
+    // leftover of another state (MenuGuard).
     void buildSaveMenu(QToolButton *button, int count, std::initializer_list<SaveMenuRow> more = {});
-    // The return shown and the link are as they were when the save menu
-    // opened: a row is handled only then.
-    bool saveMenuHolds() const;
 
     FxBlockEdits::Wiring fxWiring;
 
@@ -74,5 +71,4 @@ private:
     void typeChosen(int block, int index);
 
     QMenu *m_saveMenu = nullptr;
-    QSignalMapper *m_saveMapper = nullptr;
 };

@@ -576,7 +576,7 @@ void InputPageBase::changeEvent(QEvent *event)
 void InputPageBase::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_reports.stale() && words())
+    if (words() && m_reports.reloadWhenShown(this, chart))
         LoadChannel(m_shownItem);
 }
 
@@ -640,6 +640,7 @@ void InputPageBase::showEqSection()
     curve.highCutType = chartCutType(word(W.highCutType));
     curve.bandCount = 5;
     chart->setParams(curve);
+    chart->setCurveOwner(this);
 
     showEqSwitch();
     showShapeLook(true, word(W.band1Shape));
@@ -851,10 +852,10 @@ void InputPageBase::showSwitch(const SwitchSpec &spec, bool onChart)
 void InputPageBase::RetranslateLabels()
 {
     // The switch styles carry translated texts ("开"/"关", "推子前"/"推子后").
-    // Every loaded page re-labels; only the page its container shows marks
-    // the shared chart.
+    // Every loaded page re-labels; only the page whose curve the shared
+    // chart shows marks it.
     if (words()) {
-        const bool onChart = AllData::isShownPage(this);
+        const bool onChart = chart->curveIsOf(this);
         for (const SwitchSpec &s : m_profile.switches)
             if (s.look == SwitchLook::Switch || s.look == SwitchLook::SwitchBypass || s.look == SwitchLook::PrePost)
                 showSwitch(s, onChart);

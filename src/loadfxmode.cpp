@@ -81,13 +81,11 @@ bool LoadFxMode::sendFrame(int code, int channel)
 
 void LoadFxMode::Mode(int index)
 {
-    // selectedItem may name any item by now (a DCA group, an output): only
-    // an effect return of the model has a preset byte.
-    FxReturnRecord *fx = Store::fxReturn(selectedItem);
-    if (!fx || index < 0 || index >= Ui_LoadFxMode::PresetCount)
+    if (index < 0 || index >= Ui_LoadFxMode::PresetCount)
         return;
     // The dialog is a wait: the connection may have ended, or another return
-    // been shown, since it opened.
+    // been shown, since it opened. The link comes first: a loss also resets
+    // selectedItem, and however the link went the user is told why.
     const QuestionGuard now(nullptr, selectedItem);
     const QuestionGuard &opened = m_opened ? *m_opened : now;
     if (!opened.linkKept()) {
@@ -99,6 +97,11 @@ void LoadFxMode::Mode(int index)
         close();
         return;
     }
+    // selectedItem may name any item (a DCA group, an output): only an
+    // effect return of the model has a preset byte.
+    FxReturnRecord *fx = Store::fxReturn(selectedItem);
+    if (!fx)
+        return;
     fx->byte(FxByte::Preset) = uint8_t(index + 1);
     const bool sent = sendFrame(BuildCode::FxPreset, selectedItem);
     emit SetFxIDText();

@@ -29,6 +29,11 @@ ReportGate::Reach ReportGate::reach(const QWidget *page, int shown, bool ofKind)
     return r;
 }
 
+bool ReportGate::reloadWhenShown(const QWidget *page, const Chartview *chart) const
+{
+    return m_stale || !chart->curveIsOf(page);
+}
+
 void setText(QWidget *page, const char *object, const char *source)
 {
     QWidget *w = page->findChild<QWidget *>(QLatin1String(object));

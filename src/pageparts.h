@@ -22,7 +22,8 @@ namespace PageParts {
 // names an item of the page's kind, whatever the container shows. The page
 // takes it at once only in front of its container (it shows the selected
 // item) and in view; any other page it concerns takes nothing, not even the
-// shared chart, and reloads from the store when it is shown.
+// shared chart, and reloads from the store when it is shown. The shared chart
+// belongs to the page that drew its curve last.
 class ReportGate {
 public:
     struct Reach {
@@ -35,6 +36,9 @@ public:
     // Set while reports passed the page by; a load clears it.
     bool stale() const { return m_stale; }
     void loaded() { m_stale = false; }
+    // The page shown again, however: it reloads when reports passed it by or
+    // when the container's shared chart shows another page's curve.
+    bool reloadWhenShown(const QWidget *page, const Chartview *chart) const;
 
 private:
     bool m_stale = false;

@@ -37,24 +37,23 @@ bool QuestionGuard::reachesUnits(QDialog *dialog, const std::function<void()> &r
     return false;
 }
 
-MenuGuard::MenuGuard(QMenu *menu, const QWidget *page, std::function<int()> item)
-    : QObject(menu), m_page(page), m_item(std::move(item))
+MenuGuard::MenuGuard(QMenu *menu, const QWidget *page, std::function<int()> item,
+                     std::function<void(QAction *)> chosen)
+    : QObject(menu), m_page(page), m_item(std::move(item)), m_chosen(std::move(chosen))
 {
     QObject::connect(menu, &QMenu::aboutToShow, this, [this] { m_opened.emplace(m_page, m_item()); });
     // The menu hides before its entry's trigger is handled: forget the
     // opening only after that.
     QObject::connect(menu, &QMenu::aboutToHide, this, [this] { m_opened.reset(); }, Qt::QueuedConnection);
+    // Before anything the page checks: a leftover entry must not even say why it cannot send.
+    QObject::connect(menu, &QMenu::triggered, this, [this](QAction *entry) {
+        if (holds())
+            m_chosen(entry);
+    });
 }
 
-bool MenuGuard::holds() const { return !m_opened || m_opened->holds(m_page, m_item()); }
-
-bool MenuGuard::holdsFor(const QMenu *menu)
+bool MenuGuard::holds() const
 {
-    const MenuGuard *guard = menu ? menu->findChild<MenuGuard *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    return !guard || guard->holds();
-}
-
-bool MenuGuard::holdsFor(const QAction *entry)
-{
-    return holdsFor(entry ? qobject_cast<const QMenu *>(entry->parent()) : nullptr);
+    return !m_opened ||
+           (m_opened->shows(m_page, m_item()) && (!QuestionGuard::linkOpen() || m_opened->linkHolds()));
 }

@@ -19,7 +19,9 @@
 //   after the message is handled.
 // - A menu is a wait too: a tool button's menu runs QMenu::exec, and it stays
 //   open after its page was hidden or another item was shown. An entry acts on
-//   what the page showed when the menu opened (MenuGuard), like a question.
+//   what the page showed when its own menu opened (MenuGuard), like a
+//   question; one of a menu left over from another state does nothing and
+//   says nothing.
 // - A box that says an action is done follows what went out: with the link
 //   closed or the addressed unit gone nothing is sent, and the user is told
 //   why (reaches()).
@@ -58,9 +60,11 @@ public:
     int item() const { return m_item; }
 
     // `item`: the same number, read from the page after the answer.
-    bool holds(const QWidget *page, int item) const
+    bool holds(const QWidget *page, int item) const { return shows(page, item) && linkHolds(); }
+    // The same unit addressed, the page shown or hidden as before and showing the same item.
+    bool shows(const QWidget *page, int item) const
     {
-        return unitMode == m_unit && linkHolds() && (page && page->isVisible()) == m_pageShown && item == m_item;
+        return unitMode == m_unit && (page && page->isVisible()) == m_pageShown && item == m_item;
     }
 
     // The link is as it was before the wait: still open (the same opening) or
@@ -98,25 +102,27 @@ private:
     int m_target;
 };
 
-// What a page showed when its menu opened. Owned by the menu; an entry
-// triggered without the menu open (a shortcut, a test) acts on the present.
+// What a page showed when its menu opened. Owned by the menu, it hands each
+// chosen entry of that menu on to `chosen`, or drops it without a word when
+// the menu is left over from another state: the page hidden or shown since,
+// another item shown, another unit addressed, or another link opened since
+// (the one it opened on lost and a new one made, or none then and one now).
+// A link closed since, or still closed, is no other state: the entry goes on
+// and the page says why nothing can go out. An entry of a menu that never
+// opened (a shortcut, a test) acts on the present.
 class MenuGuard : public QObject {
     Q_OBJECT
 public:
     // `item`: the item the page shows, asked when the menu opens and again
-    // when an entry is handled.
-    MenuGuard(QMenu *menu, const QWidget *page, std::function<int()> item);
+    // when an entry is chosen.
+    MenuGuard(QMenu *menu, const QWidget *page, std::function<int()> item, std::function<void(QAction *)> chosen);
 
-    // The page, its item, the addressed unit and the link are as they were
-    // when the menu opened.
+    // The menu is no leftover of another state.
     bool holds() const;
-    // The guard of `menu` holds, or the menu has none.
-    static bool holdsFor(const QMenu *menu);
-    // The same for the menu that `entry` belongs to.
-    static bool holdsFor(const QAction *entry);
 
 private:
     const QWidget *m_page;
     std::function<int()> m_item;
+    std::function<void(QAction *)> m_chosen;
     std::optional<QuestionGuard> m_opened;
 };

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -269,6 +270,58 @@ private slots:
         f.page->saveMenu()->actions().at(6)->trigger();  // "User-7"
         QCOMPARE(f.payloads(), QList<QByteArray>({bytes({0x21, 0x23, 0x1B})}));
         QCOMPARE(f.services.texts(), QStringList({u("成功保存到效果模式7!")}));
+    }
+
+    // The save menu is a wait. An entry of a menu left over from another
+    // state (another return shown, the page hidden, another link opened since,
+    // the menu replaced by a language change and the return changed since)
+    // does nothing and says nothing; one of the menu opened on what the page
+    // still shows stores the preset or says why it cannot.
+    void saveMenuRechecks_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("box");
+        const QString saved = u("成功保存到效果模式7!");
+        QTest::newRow("nothing changes") << "nothing" << saved;
+        QTest::newRow("language change") << "language" << saved;
+        QTest::newRow("link lost") << "link lost" << u("请先连接到设备!");
+        QTest::newRow("another return shown") << "other return" << QString();
+        QTest::newRow("page hidden") << "page hidden" << QString();
+        QTest::newRow("link lost and opened again") << "reopened" << QString();
+        QTest::newRow("language change, then another return") << "language, other return" << QString();
+        QTest::newRow("page hidden and link lost") << "page hidden, link lost" << QString();
+    }
+    void saveMenuRechecks()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, box);
+        Fixture f;
+        f.load(fx1Item);
+        f.host.show();
+        QVERIFY(openLink());
+        QPointer<QMenu> menu = f.page->saveMenu();
+        menu->popup(QPoint());
+        if (change.startsWith("language")) {
+            QEvent language(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(f.page, &language);
+            QVERIFY(f.page->saveMenu() != menu);
+        }
+        if (change.endsWith("other return"))
+            f.load(fx3Item);
+        if (change.startsWith("page hidden"))
+            f.host.hide();
+        if (change.endsWith("link lost") || change == "reopened")
+            QVERIFY(closeLink());
+        if (change == "reopened")
+            QVERIFY(openLink());
+        QVERIFY(menu);
+        const QByteArray before = fxTables();
+        menu->actions().at(6)->trigger();  // "User-7"
+        menu->hide();
+        QCOMPARE(f.services.texts(), box.isEmpty() ? QStringList() : QStringList{box});
+        const bool stored = box == u("成功保存到效果模式7!");
+        QCOMPARE(f.payloads(), stored ? QList<QByteArray>{bytes({0x21, 0x23, 0x1B})} : QList<QByteArray>());
+        QCOMPARE(fxTables(), before);
     }
 
     // The preset button opens the dialog only while the link is open.

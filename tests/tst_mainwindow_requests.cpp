@@ -37,6 +37,7 @@ QString u(const char *text) { return QString::fromUtf8(text); }
 enum Shown { ConsoleOverview, ConsoleInput, UnitAInput, UnitAOverview, UnitBInput, UnitBOverview };
 enum Request { Reread, SceneRecall, ConsoleEndThenConnect };
 enum ToolEdit { DcaMute, DcaFader, DcaMember, DcaClear, FbMain, FbBandSwitch, FbBandGain, FbInsert };
+enum Change { NoChange, ConsoleEnd, LinkLost, LinkLostAndBack, OtherReturn };
 
 const char *shownName(int shown)
 {
@@ -48,9 +49,9 @@ const char *shownName(int shown)
 // The console's end of the in-memory link: reads every frame the link wrote
 // and acknowledges it, letting the link read the acknowledgement and send what
 // waits behind, until nothing more comes.
-class ConsoleEnd {
+class ConsoleReader {
 public:
-    explicit ConsoleEnd(communication::MemoryDeviceFactory &factory) : factory(factory) {}
+    explicit ConsoleReader(communication::MemoryDeviceFactory &factory) : factory(factory) {}
 
     // The payloads that reached the console since the last call (heartbeats left out).
     QList<QByteArray> take()
@@ -121,6 +122,30 @@ class TestMainWindowRequests : public QObject {
         const QByteArray dump = DumpCodec::buildFullDump();
         channelTable[0][ChannelWord::Fader] = kept;
         return dump;
+    }
+
+    // What a wait brings: the console's end, a loss the time-out finds (with
+    // or without a new connection after it), another effect return shown.
+    void makeChange(MainWindow *w, int change)
+    {
+        switch (change) {
+        case ConsoleEnd:
+            receive(w, hex("f1007e"));
+            QTRY_VERIFY(!link()->isOpen());
+            break;
+        case LinkLost:
+            Session::loseLink(w);
+            break;
+        case LinkLostAndBack:
+            Session::loseLink(w);
+            session.connect(w);
+            break;
+        case OtherReturn:
+            QVERIFY(QMetaObject::invokeMethod(w, "enterInterface", Q_ARG(int, fx1Item + 1)));
+            break;
+        default:
+            break;
+        }
     }
 
     // Two quiet heartbeat periods: the second sends the heartbeat.
@@ -285,7 +310,7 @@ private slots:
         auto factory = std::make_shared<communication::MemoryDeviceFactory>();
         link()->setDeviceFactory(factory);
         MainWindow *w = connectedWindow();
-        ConsoleEnd console(*factory);
+        ConsoleReader console(*factory);
         const bool dca = edit <= DcaClear;
         // Opened from the console's side, as the user does.
         show(w, ConsoleInput);
@@ -318,35 +343,69 @@ private slots:
         QCOMPARE(unitMode, shown == UnitAInput ? 1 : shown == UnitBInput ? 2 : 0);
     }
 
-    // The console ends the connection while the effect preset dialog is open:
-    // a preset click stores and sends nothing and says no recall was done.
-    void presetDialogAfterConsoleEnd()
+    // The effect preset dialog is a wait. However the link went while it was
+    // open (the console's end, a loss the time-out found, a loss and a new
+    // connection), a preset click stores and sends nothing, the box says why
+    // and the dialog closes; with another return shown it closes and says
+    // nothing. With nothing changed the click recalls the preset.
+    void presetDialogRechecks_data()
     {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("nothing changes") << int(NoChange) << u("调用完成!");
+        QTest::newRow("console end") << int(ConsoleEnd) << u("请先连接到设备!");
+        QTest::newRow("link lost") << int(LinkLost) << u("请先连接到设备!");
+        QTest::newRow("link lost and connected again") << int(LinkLostAndBack) << u("请先连接到设备!");
+        QTest::newRow("another return shown") << int(OtherReturn) << QString();
+    }
+    void presetDialogRechecks()
+    {
+        QFETCH(int, change);
+        QFETCH(QString, box);
         MainWindow *w = connectedWindow(false);
         QVERIFY(QMetaObject::invokeMethod(w, "enterInterface", Q_ARG(int, fx1Item)));
         auto *page = qobject_cast<EFF_View *>(w->findChild<MainView *>()->page(MainView::FxPage));
         QVERIFY(page && page->isVisible());
         LoadFxMode *dialog = page->presetDialog();
-        const FxReturnRecord before = *Store::fxReturn(fx1Item);
+        const FxReturnRecord before[2] = {*Store::fxReturn(fx1Item), *Store::fxReturn(fx1Item + 1)};
+        bool closed = false;
+        QStringList texts;  // of the boxes after the click
         services.onExec = [&](QDialog *d) {
             d->show();
-            receive(w, hex("f1007e"));
-            [&] { QTRY_VERIFY(!link()->isOpen()); }();
+            makeChange(w, change);
             session.clearSent();
+            const int boxes = services.boxes.size();
             dialog->PresetButton(5)->click();
+            closed = !d->isVisible();
+            texts = services.texts().mid(boxes);
             return int(QDialog::Rejected);
         };
         page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LoadMode"))->click();
         QCOMPARE(services.dialogs.size(), 1);
+        QCOMPARE(texts, box.isEmpty() ? QStringList() : QStringList{box});
+        QVERIFY(closed);
+        if (change == NoChange) {
+            QCOMPARE(session.sent().size(), 1);
+            QCOMPARE(int(Store::fxReturn(fx1Item)->byte(FxByte::Preset)), 6);
+            return;
+        }
         QVERIFY(session.sent().isEmpty());
-        QCOMPARE(std::memcmp(Store::fxReturn(fx1Item), &before, sizeof before), 0);
-        QVERIFY(!services.texts().contains(u("调用完成!")));
+        QCOMPARE(std::memcmp(Store::fxReturn(fx1Item), &before[0], sizeof before[0]), 0);
+        QCOMPARE(std::memcmp(Store::fxReturn(fx1Item + 1), &before[1], sizeof before[1]), 0);
     }
 
     // The unit effects page's save menu open while the console ends the
-    // connection: nothing is sent and no box says it was saved.
+    // connection: nothing is sent and nothing said, nor after a new
+    // connection with the same page shown again, the menu still open.
+    void unitSaveMenuAfterConsoleEnd_data()
+    {
+        QTest::addColumn<bool>("again");
+        QTest::newRow("console end") << false;
+        QTest::newRow("console end, connected and the page shown again") << true;
+    }
     void unitSaveMenuAfterConsoleEnd()
     {
+        QFETCH(bool, again);
         MainWindow *w = connectedWindow();
         show(w, UnitAInput);
         QVERIFY(QMetaObject::invokeMethod(w, "enterInterface", Q_ARG(int, unitFx1Item)));
@@ -355,11 +414,23 @@ private slots:
         QMenu *menu = page->saveMenu();
         menu->popup(QPoint());
         receive(w, hex("f1007e"));
+        if (again) {
+            QTRY_VERIFY(!link()->isOpen());
+            session.connect(w);
+            receive(w, meterFrame(Store::K32, true, true));
+            w->replyDispatcher()->setUnitNotLoaded(1, false);
+            w->replyDispatcher()->setUnitNotLoaded(2, false);
+            show(w, UnitAInput);
+            QVERIFY(QMetaObject::invokeMethod(w, "enterInterface", Q_ARG(int, unitFx1Item)));
+            QCOMPARE(w->findChild<SlaveAmainview *>()->currentPage(), page);
+            QVERIFY(page->isVisible() && menu->isVisible());
+        }
         session.clearSent();
+        services.clear();
         menu->actions().at(0)->trigger();
         menu->hide();
         QVERIFY(session.sent().isEmpty());
-        QVERIFY(!services.texts().contains(u("效果模式保存完成!")));
+        QCOMPARE(services.texts(), QStringList());
     }
 };
 

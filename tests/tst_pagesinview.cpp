@@ -86,8 +86,9 @@ QString gainText(int index) { return QString::number(double(AllData::gainIndexTo
 // The detail pages: the console's six kinds, then unit A's input, output and effects pages.
 enum PageKind { Mono, Stereo, Digital, FxReturn, Aux, Main, UnitInput, UnitOutput, UnitFx };
 // What the console reports while the page is hidden (or nothing: the page
-// is only hidden and shown again).
-enum Report { NoReport, BandReport, BlockReport, ItemReset, PartnerReset, LanguageChange };
+// is only hidden and shown again). The fader block names no detail page's
+// item.
+enum Report { NoReport, BandReport, BlockReport, ItemReset, PartnerReset, LanguageChange, FaderBlock };
 // What hides the page: the other side of its own container, the overview in
 // front of its container, or the other side of the window (a unit's container
 // before a console page, the console's before a unit page).
@@ -112,6 +113,15 @@ Target targetOf(int kind)
     default: return {unitFx1Item, Store::unitFxReturn(1, unitFx1Item)->w, &FxMap, 5};
     }
 }
+// Every fader at one value: the console's block (the items to MAIN, then
+// the DCA groups), or unit A's (its items to its last output).
+QByteArray faderBlock(bool unit)
+{
+    QByteArray p = unit ? bytes({MsgByte::Unit, 1, MsgByte::Bulk, 1, 0}) : bytes({MsgByte::Bulk, 1, 0});
+    const int faders = unit ? unitLastOutputItem + 1 : mainItem + 1 + StoreSize::Dcas;
+    return p + QByteArray(faders, char(33));
+}
+
 // Channel 2, linked to channel 1 for the partner's reset.
 Target partnerTarget() { return {1, Store::channel(1)->w, &ChannelMap, 5}; }
 
@@ -262,17 +272,16 @@ class TestPagesInView : public QObject {
             return w->findChild<SlaveAmainview *>()->chart();
         return w->findChild<MainView *>()->chart();
     }
-    // The page; with `strips` its container's strips around the page area;
-    // with `chart` the container's chart.
-    static QStringList looksOf(MainWindow *w, int kind, bool strips, bool chart)
+    // The page and its container's chart; with `strips` the container's
+    // strips around the page area.
+    static QStringList looksOf(MainWindow *w, int kind, bool strips)
     {
         QStringList out;
         QWidget *page = pageOf(w, kind);
         PageLooks::addLooks(out, page);
         if (strips)
             PageLooks::addLooks(out, containerOf(w, kind), page->parentWidget());
-        if (chart)
-            PageLooks::addChart(out, chartOf(w, kind));
+        PageLooks::addChart(out, chartOf(w, kind));
         return out;
     }
     // The page of `kind` loaded anew, as the user gets to it from anywhere.
@@ -332,6 +341,9 @@ class TestPagesInView : public QObject {
             break;
         case LanguageChange:
             switchLanguage(w, true);
+            break;
+        case FaderBlock:
+            d->dispatch(faderBlock(onUnit(kind)));
             break;
         default:
             break;
@@ -538,12 +550,13 @@ void TestPagesInView::hiddenPageShowsStore_data()
     static const char *const kinds[] = {"mono",        "stereo",      "digital",     "effects return", "AUX",
                                         "MAIN",        "unit input",  "unit output", "unit effects"};
     static const char *const reports[] = {"nothing reported", "band",           "filter+EQ block",
-                                          "EQ reset",         "partner's reset", "language change"};
+                                          "EQ reset",         "partner's reset", "language change",
+                                          "fader block"};
     static const char *const hiders[] = {"behind the other side", "behind the overview", "behind the other container"};
     static const char *const ways[] = {"its show event alone", "the user's way"};
     for (int model : {int(Store::K32), int(Store::K20)}) {
         for (int kind = Mono; kind <= UnitFx; ++kind) {
-            for (int report = NoReport; report <= LanguageChange; ++report) {
+            for (int report = NoReport; report <= FaderBlock; ++report) {
                 // The units report no reset; only mono inputs are linked.
                 if ((report == ItemReset && onUnit(kind)) || (report == PartnerReset && kind != Mono))
                     continue;
@@ -558,11 +571,11 @@ void TestPagesInView::hiddenPageShowsStore_data()
 }
 
 // The page shows its item, is hidden, the report comes, and the page is
-// shown again: it looks as a fresh load of the same store, and (after a
-// report) not as before. Shown by the user's way also its container's strips
-// and the chart; by its show event alone the chart too unless the other side
-// of the container had it. With nothing reported, an enter button that only
-// brought its page to the front would leave the other side's curve.
+// shown again: it and its container's chart look as a fresh load of the same
+// store, and (after a report of its item) not as before. Shown by the user's
+// way also its container's strips. Behind the other side, whose curve the
+// shared chart then shows, a page shown by its show event alone or by an
+// enter button that only brought it to the front would keep that curve.
 void TestPagesInView::hiddenPageShowsStore()
 {
     QFETCH(int, model);
@@ -587,19 +600,18 @@ void TestPagesInView::hiddenPageShowsStore()
     if (QTest::currentTestFailed())
         return;
     const bool strips = way == UsersWay;
-    const bool chart = way == UsersWay || hider != OtherSide;
-    const QStringList before = looksOf(w, kind, strips, chart);
+    const QStringList before = looksOf(w, kind, strips);
 
     hide(w, kind, hider);
     deliver(w, kind, report);
     showAgain(w, kind, hider, way);
     if (QTest::currentTestFailed())
         return;
-    const QStringList shown = looksOf(w, kind, strips, chart);
+    const QStringList shown = looksOf(w, kind, strips);
     freshLoad(w, kind);
-    const QStringList loaded = looksOf(w, kind, strips, chart);
+    const QStringList loaded = looksOf(w, kind, strips);
 
-    if (report != NoReport)
+    if (report != NoReport && report != FaderBlock)
         QVERIFY2(loaded != before, "the report changes what the page shows");
     const QString difference = PageLooks::firstDifference(shown, loaded);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));

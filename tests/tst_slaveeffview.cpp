@@ -382,8 +382,10 @@ void TestSlaveEffView::presetStoreAsksNothingAndShowsBox()
 }
 
 // The save box follows what went out: with the link or the unit gone nothing
-// is sent and the box says why; a menu still open after its page was hidden
-// or another return shown does nothing.
+// is sent and the box says why; an entry of a menu left over from another
+// state (its page hidden, another return shown, another link opened, or the
+// menu replaced by a language change and the return changed since) does
+// nothing and says nothing, whatever the link is now.
 void TestSlaveEffView::presetStoreNotSent_data()
 {
     QTest::addColumn<QString>("change");
@@ -394,6 +396,9 @@ void TestSlaveEffView::presetStoreNotSent_data()
     QTest::newRow("unit lost while open") << "unit lost" << u("未连接从机A!");
     QTest::newRow("page hidden while open") << "page hidden" << QString();
     QTest::newRow("other return while open") << "other return" << QString();
+    QTest::newRow("page hidden and link lost while open") << "page hidden, link lost" << QString();
+    QTest::newRow("link lost and opened again while open") << "reopened" << QString();
+    QTest::newRow("language change, then other return while open") << "language, other return" << QString();
 }
 
 void TestSlaveEffView::presetStoreNotSent()
@@ -411,13 +416,20 @@ void TestSlaveEffView::presetStoreNotSent()
         unitPresentA = 0;
     QMenu *menu = f.page->saveMenu();
     menu->popup(QPoint());
-    if (change == "link lost")
+    if (change.startsWith("language")) {
+        QEvent language(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(f.page, &language);
+        QVERIFY(f.page->saveMenu() != menu);
+    }
+    if (change.startsWith("page hidden"))
+        f.host.hide();
+    if (change.endsWith("link lost") || change == "reopened")
         LinkFixture::close();
+    if (change == "reopened")
+        LinkFixture::open();
     if (change == "unit lost")
         unitPresentA = 0;
-    if (change == "page hidden")
-        f.host.hide();
-    if (change == "other return")
+    if (change.endsWith("other return"))
         f.load(18);
     const QByteArray before = recordBytes(1);
     menu->actions().at(19)->trigger();  // "User-20"

@@ -735,7 +735,9 @@ void TestSlaveInputView::copyRefused_data()
                                                           {"console addressed", QString()},
                                                           {"link closed", u("请在联机状态使用!")},
                                                           {"unit absent", absent},
-                                                          {"page hidden while the menu is open", QString()}};
+                                                          {"page hidden while the menu is open", QString()},
+                                                          {"page hidden and link lost while the menu is open",
+                                                           QString()}};
         for (const auto &row : rows)
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(unit == 1 ? 'A' : 'B').arg(row.first)))
                 << unit << QString(row.first) << row.second;
@@ -747,7 +749,8 @@ void TestSlaveInputView::copyRefused()
     // The frame names selectedItem as the source, the local copy the shown
     // channel: with none shown or the two apart nothing is copied; nor when
     // no frame can leave, and then the user is told why; nor from a menu
-    // that outlived the page it was opened on.
+    // that outlived the page it was opened on, and that says nothing even
+    // with the link gone since.
     QFETCH(int, unit);
     QFETCH(QString, why);
     QFETCH(QString, box);
@@ -772,6 +775,8 @@ void TestSlaveInputView::copyRefused()
         f.host.show();
         f.page->copyMenu()->popup(QPoint());
         f.host.hide();
+        if (why.contains("link lost"))
+            LinkFixture::close();
     }
     const Snapshot before;
     f.page->copyAction(7)->trigger();

@@ -491,6 +491,44 @@ private slots:
         QVERIFY(!f.page->copyActions().at(1)->isEnabled());  // still not onto itself
     }
 
+    // The copy menu open while the state changes: an entry of a menu left
+    // over from another state (its page hidden, another link opened) copies
+    // nothing and says nothing, whatever the link is now; with only the link
+    // lost the box says why.
+    void copyFromMenuLeftOpen_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("link lost") << "link lost" << u("请在联机状态使用!");
+        QTest::newRow("page hidden") << "page hidden" << QString();
+        QTest::newRow("page hidden and link lost") << "page hidden, link lost" << QString();
+        QTest::newRow("link lost and opened again") << "reopened" << QString();
+    }
+    void copyFromMenuLeftOpen()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, box);
+        LinkFixture::open();
+        unitPresentA = 1;
+        PageFixture f(1);
+        fillOutput(f.record(22), 0);
+        f.show(22);
+        f.host.show();
+        f.page->copyMenu()->popup(QPoint());
+        if (change.startsWith("page hidden"))
+            f.host.hide();
+        if (change.endsWith("link lost") || change == "reopened")
+            LinkFixture::close();
+        if (change == "reopened")
+            LinkFixture::open();
+        const OutputRecord before = f.record(25);
+        f.page->copyActions().at(4)->trigger();
+        f.page->copyMenu()->hide();
+        QVERIFY(f.frames.isEmpty());
+        QVERIFY(sameRecord(f.record(25), before));
+        QCOMPARE(f.services.texts(), box.isEmpty() ? QStringList() : QStringList{box});
+    }
+
     // A language change before any output re-sets the texts and the menu only.
     void languageBeforeAnyOutput()
     {

@@ -267,8 +267,6 @@ void SlaveEffViewBase::SaveMenu_slot(int num)
     // Stores the shown return's settings as user preset num in the unit.
     if (!shownReturn() || num < 1 || num > UserPresetCount || !unitAddressed() || !QuestionGuard::reaches(this, unit()))
         return;
-    if (!saveMenuHolds())
-        return;
     if (sendFrame(BuildCode::FxStorePreset, num, -1))
         UiServices::instance()->information(this, ModelTitle, labelText("效果模式保存完成!"));
 }

@@ -185,9 +185,8 @@ void SlaveInputViewBase::buildCopyMenu()
     m_copyMenu->setObjectName(QStringLiteral("copyMenu"));
     for (int k = 0; k < Channels; ++k)
         m_copyActions[k] = m_copyMenu->addAction(labelText("复制到通道%1").arg(k + 1));
-    new MenuGuard(m_copyMenu, this, [this] { return shownItem(); });
+    new MenuGuard(m_copyMenu, this, [this] { return shownItem(); }, [this](QAction *entry) { CopyMenu_slot(entry); });
     ui->toolButton_Copy->setMenu(m_copyMenu);
-    connect(m_copyMenu, &QMenu::triggered, this, &SlaveInputViewBase::CopyMenu_slot);
     // Later: the old menu may be the one whose entry is being handled.
     if (old)
         old->deleteLater();
@@ -254,7 +253,7 @@ void SlaveInputViewBase::CopyMenu_slot(QAction *action)
     ChannelRecord *source = record();
     if (target < 0 || !source || !unitAddressed() || target == shownChannel() || !QuestionGuard::reaches(this, unit()))
         return;
-    if (selectedItem != shownItem() || !MenuGuard::holdsFor(action))
+    if (selectedItem != shownItem())
         return;
     if (!sendFor(BuildCode::Copy, MsgByte::Copy, target))
         return;

@@ -116,10 +116,9 @@ void SlaveOutputViewBase::BuildCopyMenu()
     m_copyActions.clear();
     for (int n = 1; n <= UnitOutputs; ++n)
         m_copyActions << m_copyMenu->addAction(labelText("复制到") + labelText("输出") + QString::number(n));
-    new MenuGuard(m_copyMenu, this, [this] { return shownItem(); });
+    new MenuGuard(m_copyMenu, this, [this] { return shownItem(); }, [this](QAction *entry) { CopyMenu_slot(entry); });
     ui->toolButton_Copy->setMenu(m_copyMenu);
     ui->toolButton_Copy->setPopupMode(QToolButton::InstantPopup);
-    connect(m_copyMenu, &QMenu::triggered, this, &SlaveOutputViewBase::CopyMenu_slot);
     markCopyTargets();
     if (old)
         old->deleteLater();
@@ -173,8 +172,6 @@ void SlaveOutputViewBase::CopyMenu_slot(QAction *action)
     const int target = m_copyActions.indexOf(action);
     const OutputRecord *source = editRecord();
     if (target < 0 || !source || !QuestionGuard::reaches(this, unit()))
-        return;
-    if (!MenuGuard::holdsFor(action))
         return;
     if (!send(BuildCode::Copy, unitOutputItem[0] + target))
         return;

@@ -29,10 +29,6 @@ public:
     // Shows, raises and activates the window so it gets the keyboard focus.
     // Returns false for a null window.
     static bool bringToFront(QWidget *window);
-    // Whether `page` is the page its container's stack shows (a page in no
-    // stack counts as shown). The detail pages of a container share its chart:
-    // only the shown one may draw on it.
-    static bool isShownPage(const QWidget *page);
     // Whether `page` is in view: it and every widget between it and its
     // window stand shown (a stack hides all but its current page, the
     // window's stack all but its current container). A page that is its own

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QPolygonF>
 #include <QRectF>
 #include <QVector>
@@ -57,6 +58,10 @@ public:
 
     bool isActive() const { return active; }
     bool isBypassed() const { return bypassed; }
+
+    // Whose values the curve shows, for pages that share one chart.
+    void setCurveOwner(const QObject *owner) { curveOwner = owner; }
+    bool curveIsOf(const QObject *owner) const { return owner && curveOwner == owner; }
 
     // Read-only views for tests and benchmarks.
     const ChartGeometry &geometryInfo() const { return geo; }
@@ -186,6 +191,7 @@ private:
     QVector<QPointF> bandPoints;
     QPolygonF curveRun;
     EqCurveParams curve;
+    QPointer<const QObject> curveOwner;
 
     // Each band's fill, kept until the band's frequency, gain, Q or shape
     // changes, and the base's record of which fills it holds.

@@ -8,7 +8,6 @@
 #include <QFont>
 #include <QLabel>
 #include <QSignalMapper>
-#include <QStackedLayout>
 #include <QWidget>
 
 namespace {
@@ -76,13 +75,6 @@ bool WidgetHelpers::bringToFront(QWidget *window)
     window->raise();
     window->activateWindow();
     return true;
-}
-
-bool WidgetHelpers::isShownPage(const QWidget *page)
-{
-    const QWidget *host = page ? page->parentWidget() : nullptr;
-    const auto *stack = host ? qobject_cast<const QStackedLayout *>(host->layout()) : nullptr;
-    return page && (!stack || stack->indexOf(const_cast<QWidget *>(page)) < 0 || stack->currentWidget() == page);
 }
 
 bool WidgetHelpers::isInView(const QWidget *page)
