@@ -32,8 +32,9 @@ inline void writeSettings(const QString &folder, const QString &language = QStri
 }
 
 // A meter frame: the console part of the model's size, each unit's presence
-// byte (with its 30 meter bytes when present), then an absent player.
-inline QByteArray meterFrame(int model, bool unitA, bool unitB)
+// byte (with its 30 meter bytes when present), then the player's presence
+// (a present player without its status).
+inline QByteArray meterFrame(int model, bool unitA, bool unitB, bool player = false)
 {
     const int consoleBytes = model == Store::K32 ? 64 : model == Store::K24 ? 56 : 42;
     QByteArray p = QByteArray::fromHex("f2f5") + QByteArray(consoleBytes, char(1));
@@ -42,8 +43,15 @@ inline QByteArray meterFrame(int model, bool unitA, bool unitB)
         if (present)
             p.append(QByteArray(30, char(5)));
     }
-    p.append(char(0));
+    p.append(char(player ? 1 : 0));
     return p;
+}
+
+// The console's identity reply for the model: K20 answers only as generation 0x13.
+inline QByteArray identityReply(int model)
+{
+    static const char *replies[] = {"f71232", "f71224", "f71320"};
+    return QByteArray::fromHex(replies[model]);
 }
 
 // The payload of a console frame (header, sequence, length, payload, sum).

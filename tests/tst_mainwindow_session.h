@@ -103,7 +103,7 @@ public:
     {
         w->findChild<QAction *>(QStringLiteral("actionConnect"))->trigger();
         QTRY_COMPARE(w->connectionPhase(), ConnectionPhase::Identifying);
-        receive(w, hex("f71232"));  // generation 0x12, K32
+        receive(w, identityReply(modelIndex));  // the model the window was made for
         QCOMPARE(w->connectionPhase(), ConnectionPhase::Connecting);
         QSignalSpy fromWindow(w, SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
         receive(w, hex("f1f07f"));  // accepted
@@ -124,10 +124,10 @@ public:
         QCOMPARE(w->isConnected(), 0);
     }
 
-    // A connected K32 window; both units present with their data when asked.
-    MainWindow *connectedWindow(bool units = true)
+    // A connected window of the model; both units present with their data when asked.
+    MainWindow *connectedWindow(bool units = true, int model = Store::K32)
     {
-        MainWindow *w = env.window(Store::K32);
+        MainWindow *w = env.window(model);
         spies.clear();
         QList<QObject *> senders = {w, w->findChild<MainView *>(), w->findChild<K_SelectView *>(),
                                     w->findChild<Load_Save *>()};
@@ -139,7 +139,7 @@ public:
             spies.push_back(std::make_unique<QSignalSpy>(o, SIGNAL(CommunicationWrite(QByteArray, QByteArray))));
         connect(w);
         if (units) {
-            receive(w, meterFrame(Store::K32, true, true));
+            receive(w, meterFrame(model, true, true));
             w->replyDispatcher()->setUnitNotLoaded(1, false);
             w->replyDispatcher()->setUnitNotLoaded(2, false);
         }
