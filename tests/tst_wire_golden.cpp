@@ -14,6 +14,7 @@
 #include "tst_mainwindow_session.h"
 #include "tst_wire_golden_driver.h"
 
+#include "buildcodes.h"
 #include "dumpcodec.h"
 #include "selectstrips.h"
 #include "slaveA_mainview.h"
@@ -38,6 +39,9 @@ using namespace WireGolden;
 
 namespace {
 
+// Of a chart drag's frames, the message and the item, after a unit's wrapper.
+constexpr int ChartDragHead = 2;
+
 // Every CommunicationWrite and IoWrite of the objects it is attached to, in
 // the order they are emitted. A page's frame reaches the link through its
 // container's signal: the relays carry the very same bytes, so a frame that
@@ -60,14 +64,21 @@ public:
     }
     void clear() { frames.clear(); }
     // "-" for nothing, else each payload in hex; unacknowledged notices marked.
-    QString text() const
+    // `head`: only the first bytes of each payload (past a unit's wrapper),
+    // the rest as "..".
+    QString text(int head = -1) const
     {
         if (frames.isEmpty())
             return QStringLiteral("-");
         QStringList parts;
-        for (const Sent &s : frames)
+        for (const Sent &s : frames) {
+            const QByteArray payload = payloadOf(s.frame);
+            const int keep = head + (payload.startsWith(char(MsgByte::Unit)) ? 2 : 0);
+            const bool cut = head >= 0 && payload.size() > keep;
             parts << (s.notice ? QStringLiteral("notice ") : QString())
-                         + QString::fromLatin1(payloadOf(s.frame).toHex(' '));
+                         + QString::fromLatin1((cut ? payload.left(keep) : payload).toHex(' '))
+                         + (cut ? QStringLiteral(" ..") : QString());
+        }
         return parts.join(QStringLiteral(" ; "));
     }
 
@@ -532,7 +543,10 @@ void TestWireGolden::driveControls(const Pages &win, const QString &prefix, cons
                 focused->clearFocus();
             // Queued slot calls run; painting waits for the next section.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-            lines << prefix + QStringLiteral(" | ") + c.key + QStringLiteral(" | ") + recorder.text();
+            // A drag's values follow the chart's laid-out size in pixels, and
+            // so the fonts of the machine: only where it goes is kept of it.
+            const int head = c.kind == Kind::ChartHandle ? ChartDragHead : -1;
+            lines << prefix + QStringLiteral(" | ") + c.key + QStringLiteral(" | ") + recorder.text(head);
         }
     }
     execHandler = nullptr;
