@@ -14,7 +14,9 @@
 //   expanderSelect is copied (the console's sends to a unit).
 // - Messages that never take the wrapper (identity, connection, the unit
 //   request, heartbeat, notices, scenes, player, analyser, auto-mixer, bulk
-//   data) are the same bytes whichever side builds them.
+//   data) are the same bytes whichever side builds them. The state,
+//   unit-state, effect-data and general requests are plain from the console
+//   and wrapped when a unit sends them.
 // - Every index a code uses (item, band, AUX bus, send, block, DCA, member,
 //   slot, unit item, array column) is checked against the table it indexes,
 //   and every argument that travels as one byte must fit one byte. A call that
