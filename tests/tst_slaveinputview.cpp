@@ -1,178 +1,18 @@
 // The expander units' input channel page, both units as a data parameter:
 // loading a channel from the unit's record and block, every edit's store
-// change (whole tables compared) and exact message, the four send-dialog
-// paths between the two units' pages, the copy menu, the language and model
+// change (whole tables compared) and exact message, the language and model
 // rows, the console reports, and that nothing touches a record or leaves
-// while no channel is shown or another unit is addressed.
+// while no channel is shown or another unit is addressed. The send dialogs
+// and the copy menu are in tst_slaveinputview_menus.cpp.
 
-#include "tst_inputview_common.h"
+#include "tst_slaveinputview_common.h"
 
-#include "SlaveFile/slaveA_InputView.h"
-#include "SlaveFile/slaveA_mainview.h"
-#include "SlaveFile/slaveB_InputView.h"
-#include "SlaveFile/slaveB_mainview.h"
-#include "SlaveFile/slavesend.h"
-#include "containersheets.h"
-#include "dcombobox.h"
-#include "ddoublespinbox.h"
-#include "dslider.h"
-#include "inputsheets.h"
-#include "linkfixture.h"
-#include "stylesheets.h"
-#define SLAVEINPUTVIEW_FORM_HEADER "ui_slaveinputview.h"
-#include SLAVEINPUTVIEW_FORM_HEADER
-#define SLAVE_SEND_FORM_HEADER "ui_slave_send.h"
-#include SLAVE_SEND_FORM_HEADER
-
-#include <QAction>
-#include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPointer>
-#include <QToolButton>
-#include <QTranslator>
-
-#include <cstring>
-#include <functional>
-#include <memory>
-
-using InputViewTest::bytes;
-using InputViewTest::payloadOf;
-using InputViewTest::u;
-
-namespace {
-
-ChannelRecord &unitRecord(int unit, int channel) { return unitTables[unit - 1].channel[channel]; }
-UnitByteBlock &unitBlock(int unit) { return unitTables[unit - 1].block; }
-
-// A channel nobody would mistake for the defaults, in the record and the block.
-void fillChannel(int unit, int c)
-{
-    ChannelRecord &r = unitRecord(unit, c);
-    r[ChannelWord::Mute] = 127;
-    r[ChannelWord::Pfl] = 0;
-    r[ChannelWord::Fader] = 200;
-    r[ChannelWord::Phantom] = 127;
-    r[ChannelWord::Gain] = 47;
-    r[ChannelWord::LowCutFreq] = 80;
-    r[ChannelWord::HighCutFreq] = 18000;
-    r[ChannelWord::LowCutType] = 2;
-    r[ChannelWord::HighCutType] = 9;  // no combo item: drawn as stored, no entry chosen
-    r[ChannelWord::EqOn] = 0;
-    const int gains[5] = {0, 110, 120, 130, 240};
-    const int qs[5] = {7, 20, 30, 40, 150};
-    const int freqs[5] = {60, 250, 1000, 4000, 10000};
-    for (int b = 0; b < 5; ++b) {
-        r[ChannelWord::EqGain + b] = gains[b];
-        r[ChannelWord::EqQ + b] = qs[b];
-        r[ChannelWord::EqFreq + b] = freqs[b];
-    }
-    r[ChannelWord::Band1Shape] = 127;
-    r[ChannelWord::Band5Shape] = 0;
-    r[ChannelWord::GateThreshold] = 32;
-    r[ChannelWord::GateAttack] = 20;
-    r[ChannelWord::GateHold] = 30;
-    r[ChannelWord::GateRelease] = 127;
-    r[ChannelWord::GateOn] = 5;  // any non-zero value is on
-    r[ChannelWord::CompThreshold] = 56;
-    r[ChannelWord::CompRatio] = 50;
-    r[ChannelWord::CompAttack] = 1;
-    r[ChannelWord::CompRelease] = 127;
-    r[ChannelWord::CompOn] = 0;
-    r[ChannelWord::Delay] = 7;
-    UnitByteBlock &b = unitBlock(unit);
-    const int fx[4] = {190, 0, 100, 250};
-    for (int k = 0; k < 4; ++k)
-        b.effSend(k, c) = uint8_t(fx[k]);
-    for (int k = 0; k < 12; ++k) {
-        b.auxSwitch(k, c) = (k % 2) ? 0 : 127;
-        b.auxLevel(k, c) = uint8_t(k == 0 ? 0 : 10 * k + 5);
-    }
-    b.monitor(c) = 127;
-    b.routeLeft(c) = 127;
-    b.routeRight(c) = 0;
-    b.pan(c) = 100;
-}
-
-// Both units' tables and the console's channel table, for whole-table comparisons.
-struct Snapshot {
-    UnitTables units[2];
-    ChannelRecord console[StoreSize::Channels];
-    Snapshot()
-    {
-        std::memcpy(units, unitTables, sizeof units);
-        std::memcpy(console, channelTable, sizeof console);
-    }
-    bool operator==(const Snapshot &o) const
-    {
-        return std::memcmp(units, o.units, sizeof units) == 0 && std::memcmp(console, o.console, sizeof console) == 0;
-    }
-};
-
-SlaveInputViewBase *makePage(int unit, Chartview *chart, QWidget *parent)
-{
-    if (unit == 1)
-        return new SlaveAInputView(chart, parent);
-    return new SlaveBInputView(chart, parent);
-}
-
-struct Fixture {
-    QWidget host;
-    Chartview *chart;
-    SlaveInputViewBase *page;
-    Ui_SlaveInputView *ui;
-    std::unique_ptr<QSignalSpy> frames;
-    std::unique_ptr<QSignalSpy> relayed;
-    RecordingUiServices services;
-    ScopedUiServices scope{&services};
-
-    explicit Fixture(int unit) : chart(new Chartview(&host))
-    {
-        page = makePage(unit, chart, &host);
-        ui = page->form();
-        frames.reset(new QSignalSpy(page, SIGNAL(CommunicationWrite(QByteArray, QByteArray))));
-        relayed.reset(new QSignalSpy(page, SIGNAL(synchronized(int, int, int))));
-        auto *layout = new QVBoxLayout(&host);
-        layout->addWidget(chart);
-        layout->addWidget(page);
-        chart->setMinimumHeight(150);
-        host.resize(1200, 560);
-    }
-
-    void load(int channel)
-    {
-        selectedItem = channel;
-        page->LoadChannel(channel);
-        frames->clear();
-    }
-
-    QList<QByteArray> payloads() const
-    {
-        QList<QByteArray> list;
-        for (const QList<QVariant> &args : *frames)
-            list << payloadOf(args.at(1).toByteArray());
-        return list;
-    }
-};
-
-void typeInto(QLineEdit *edit, const QString &text)
-{
-    edit->setText(text);
-    emit edit->editingFinished();
-}
-
-}  // namespace
+using namespace SlaveInputViewTest;
 
 class TestSlaveInputView : public QObject {
     Q_OBJECT
 
-    void units()
-    {
-        QTest::addColumn<int>("unit");
-        QTest::newRow("A") << 1;
-        QTest::newRow("B") << 2;
-    }
+    static void units() { addUnitColumn(); }
 
 private slots:
     void init()
@@ -196,14 +36,6 @@ private slots:
     void otherUnitAddressed();
     void phantomQuestion_data();
     void phantomQuestion();
-    void expandPaths_data();
-    void expandPaths();
-    void copy_data() { units(); }
-    void copy();
-    void copyRefused_data();
-    void copyRefused();
-    void copyMenuAfterLanguageChange_data() { units(); }
-    void copyMenuAfterLanguageChange();
     void languageAndModel_data();
     void languageAndModel();
     void echoes_data();
@@ -371,10 +203,6 @@ struct EditCase {
     std::function<QList<QByteArray>(int unit)> payloads;
 };
 
-QByteArray unitFrame(int unit, std::initializer_list<int> rest)
-{
-    return bytes({MsgByte::Unit, unit}) + bytes(rest);
-}
 
 QMap<QString, EditCase> editTable()
 {
@@ -632,180 +460,6 @@ void TestSlaveInputView::phantomQuestion()
     QCOMPARE(f.payloads(), yes ? QList<QByteArray>{unitFrame(unit, {0x16, 2, 127})} : QList<QByteArray>());
     QCOMPARE(f.ui->toolButton_48V->styleSheet(),
              QLatin1String(yes ? StyleSheet::SwitchOn : StyleSheet::SwitchOff));
-}
-
-// ---- Send dialogs, copy ---------------------------------------------------------
-
-void TestSlaveInputView::expandPaths_data()
-{
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("dialogUnit");
-    QTest::addColumn<bool>("monitor");
-    QTest::newRow("A own") << 1 << "toolButton_ExpandA" << 1 << false;
-    QTest::newRow("A bridge to B") << 1 << "toolButton_ExpandB" << 2 << true;
-    QTest::newRow("B own") << 2 << "toolButton_ExpandB" << 2 << false;
-    QTest::newRow("B bridge to A") << 2 << "toolButton_ExpandA" << 1 << true;
-}
-
-void TestSlaveInputView::expandPaths()
-{
-    QFETCH(int, page);
-    QFETCH(QString, button);
-    QFETCH(int, dialogUnit);
-    QFETCH(bool, monitor);
-    QWidget host;
-    RecordingUiServices services;
-    ScopedUiServices scope(&services);
-    auto *chart = new Chartview(&host);
-    auto *a = new SlaveAInputView(chart, &host);
-    auto *b = new SlaveBInputView(chart, &host);
-    // As the containers and the main window wire them.
-    QObject::connect(a, SIGNAL(Open_ExpandB()), b, SLOT(Open_ExpandB_slot()));
-    QObject::connect(b, SIGNAL(Open_ExpandA()), a, SLOT(Open_ExpandA_slot()));
-    unitMode = page;
-    bridgeUnitFlag = -1;
-    struct Seen {
-        QDialog *dialog;
-        QString title;
-        bool monitor;
-        int flag;
-        int mode;
-    };
-    QList<Seen> seen;
-    services.onExec = [&](QDialog *d) {
-        auto *send = qobject_cast<SlaveSendBase *>(d);
-        seen.append({d, d->windowTitle(), send && send->form()->toolButton_ToPFLS_SW->isVisibleTo(d), bridgeUnitFlag,
-                     unitMode});
-        return 0;
-    };
-    SlaveInputViewBase *from = page == 1 ? static_cast<SlaveInputViewBase *>(a) : b;
-    SlaveInputViewBase *owner = dialogUnit == 1 ? static_cast<SlaveInputViewBase *>(a) : b;
-    from->findChild<QToolButton *>(button)->click();
-    QCOMPARE(seen.size(), 1);
-    QVERIFY(seen[0].dialog == owner->sendDialog());
-    QCOMPARE(seen[0].title, dialogUnit == 1 ? QString("BridgeA") : QString("BridgeB"));
-    QCOMPARE(seen[0].monitor, monitor);
-    QCOMPARE(seen[0].flag, dialogUnit - 1);
-    QCOMPARE(seen[0].mode, page);
-    QCOMPARE(unitMode, page);
-    QCOMPARE(bridgeUnitFlag, dialogUnit - 1);
-}
-
-void TestSlaveInputView::copy()
-{
-    QFETCH(int, unit);
-    fillChannel(unit, 3);
-    unitRecord(unit, 7)[ChannelWord::Mute] = 0;
-    unitRecord(unit, 7)[ChannelWord::Pfl] = 127;
-    unitRecord(unit, 7)[ChannelWord::Fader] = 33;
-    ModelTitle = QStringLiteral("K32 test");
-    unitMode = unit;
-    LinkFixture::open();
-    (unit == 1 ? unitPresentA : unitPresentB) = 1;
-    Fixture f(unit);
-    f.load(3);
-    Snapshot expected;
-    ChannelRecord &target = expected.units[unit - 1].channel[7];
-    target = expected.units[unit - 1].channel[3];
-    target[ChannelWord::Mute] = 0;
-    target[ChannelWord::Pfl] = 127;
-    target[ChannelWord::Fader] = 33;
-
-    QVERIFY(!f.page->copyAction(3)->isEnabled());
-    f.page->copyAction(7)->trigger();
-    QCOMPARE(f.payloads(), QList<QByteArray>{unitFrame(unit, {0xF6, 3, 7})});
-    QVERIFY(Snapshot() == expected);  // record 7 only; the block is unchanged
-    QCOMPARE(f.services.boxes.size(), 1);
-    QCOMPARE(int(f.services.boxes[0].kind), int(UiServices::BoxKind::About));
-    QCOMPARE(f.services.boxes[0].title, QString("K32 test"));
-    QCOMPARE(f.services.boxes[0].text, u("复制完成!    "));
-}
-
-void TestSlaveInputView::copyRefused_data()
-{
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<QString>("why");
-    QTest::addColumn<QString>("box");
-    for (int unit : {1, 2}) {
-        const QString absent = unit == 1 ? u("未连接从机A!") : u("未连接从机B!");
-        const QList<QPair<const char *, QString>> rows = {{"no channel", QString()},
-                                                          {"another selection", QString()},
-                                                          {"other unit addressed", QString()},
-                                                          {"console addressed", QString()},
-                                                          {"link closed", u("请在联机状态使用!")},
-                                                          {"unit absent", absent},
-                                                          {"page hidden while the menu is open", QString()},
-                                                          {"page hidden and link lost while the menu is open",
-                                                           QString()}};
-        for (const auto &row : rows)
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(unit == 1 ? 'A' : 'B').arg(row.first)))
-                << unit << QString(row.first) << row.second;
-    }
-}
-
-void TestSlaveInputView::copyRefused()
-{
-    // The frame names selectedItem as the source, the local copy the shown
-    // channel: with none shown or the two apart nothing is copied; nor when
-    // no frame can leave, and then the user is told why; nor from a menu
-    // that outlived the page it was opened on, and that says nothing even
-    // with the link gone since.
-    QFETCH(int, unit);
-    QFETCH(QString, why);
-    QFETCH(QString, box);
-    fillChannel(unit, 3);
-    unitMode = unit;
-    LinkFixture::open();
-    (unit == 1 ? unitPresentA : unitPresentB) = 1;
-    Fixture f(unit);
-    if (why != "no channel")
-        f.load(3);
-    if (why == "another selection")
-        selectedItem = 20;
-    if (why == "other unit addressed")
-        unitMode = 3 - unit;
-    if (why == "console addressed")
-        unitMode = 0;
-    if (why == "link closed")
-        LinkFixture::close();
-    if (why == "unit absent")
-        (unit == 1 ? unitPresentA : unitPresentB) = 0;
-    if (why.startsWith("page hidden")) {
-        f.host.show();
-        f.page->copyMenu()->popup(QPoint());
-        f.host.hide();
-        if (why.contains("link lost"))
-            LinkFixture::close();
-    }
-    const Snapshot before;
-    f.page->copyAction(7)->trigger();
-    QCOMPARE(f.frames->count(), 0);
-    QVERIFY(Snapshot() == before);
-    QCOMPARE(f.services.texts(), box.isEmpty() ? QStringList() : QStringList{box});
-    f.page->copyMenu()->hide();
-}
-
-void TestSlaveInputView::copyMenuAfterLanguageChange()
-{
-    QFETCH(int, unit);
-    Fixture f(unit);
-    f.load(4);
-    QPointer<QMenu> old = f.page->copyMenu();
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(f.page, &change);
-    QVERIFY(f.page->copyMenu() != old.data());
-    QVERIFY(f.ui->toolButton_Copy->menu() == f.page->copyMenu());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(old.isNull());  // the replaced menu is gone
-    for (int k = 0; k < 16; ++k)
-        QCOMPARE(f.page->copyAction(k)->isEnabled(), k != 4);
-    // The fresh menu's entries copy.
-    unitMode = unit;
-    LinkFixture::open();
-    (unit == 1 ? unitPresentA : unitPresentB) = 1;
-    f.page->copyAction(0)->trigger();
-    QCOMPARE(f.payloads(), QList<QByteArray>{unitFrame(unit, {0xF6, 4, 0})});
 }
 
 // ---- Language and model -----------------------------------------------------------
