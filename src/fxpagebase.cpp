@@ -26,8 +26,6 @@ void FxPageBase::ApplyTypeMask(int block, int type)
 
 bool FxPageBase::sendFrameTo(int code, int channel, int sub, int value)
 {
-    if (!unitAddressed())
-        return false;  // a unit page edits only while the window shows its unit
     const BuiltFrame built = AllData::buildFrame(side(), code, channel, sub, value);
     if (built.isEmpty())
         return false;
@@ -39,14 +37,15 @@ bool FxPageBase::sendFrame(int code, int sub, int value) { return sendFrameTo(co
 
 void FxPageBase::allButtonSlot_Mode_SW(int block)
 {
-    // A click is the user's whatever the flag; but only on a shown return.
-    if (FxBlockEdits::toggleBlock(blockPanel(), shownReturn(), block))
+    // A click is the user's whatever the flag; but only on a shown return,
+    // and on a unit page only while the window shows its unit.
+    if (unitAddressed() && FxBlockEdits::toggleBlock(blockPanel(), shownReturn(), block))
         sendFrame(BuildCode::FxBlockOn, block, -1);
 }
 
 void FxPageBase::paramMoved(int block, int id)
 {
-    if (!isReady())
+    if (!canEdit())
         return;
     if (const FxParams::Param *p = FxBlockEdits::storeParam(blockPanel(), shownReturn(), block, id - 1))
         sendFrame(BuildCode::FxParam, block, p->k);
@@ -54,13 +53,13 @@ void FxPageBase::paramMoved(int block, int id)
 
 void FxPageBase::buttonTypeChosen(int block, int type)
 {
-    if (isReady() && FxBlockEdits::storeButtonType(shownReturn(), block, type))
+    if (canEdit() && FxBlockEdits::storeButtonType(shownReturn(), block, type))
         sendFrame(BuildCode::FxParam, block, FxBlockEdits::buttonTypeParam(block));
 }
 
 void FxPageBase::typeChosen(int block, int index)
 {
-    if (!isReady() || !FxBlockEdits::storeListType(shownReturn(), block, index))
+    if (!canEdit() || !FxBlockEdits::storeListType(shownReturn(), block, index))
         return;
     // The type's sliders are shown and enabled before the frame leaves.
     setReady(false);

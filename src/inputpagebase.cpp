@@ -142,10 +142,8 @@ bool InputPageBase::canEdit() const { return m_ready && unitAddressed() && bool(
 
 bool InputPageBase::sendFor(int code, int channel, int sub)
 {
-    // A unit page edits only while the window shows its unit; the frame itself
-    // names the page's side, whatever the window shows.
-    if (!unitAddressed())
-        return false;
+    // The frame names the page's side; whether a unit page may edit at all
+    // (only while the window shows its unit) its edit slots decide (canEdit).
     const BuiltFrame built = AllData::buildFrame(side(), code, channel, sub, -1);
     if (built.isEmpty())
         return false;

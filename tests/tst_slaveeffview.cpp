@@ -141,6 +141,8 @@ private slots:
     void presetStoreNotSent_data();
     void presetStoreNotSent();
     void noItemNoEdits();
+    void otherSideShownEditsNothing_data();
+    void otherSideShownEditsNothing();
     void otherItemLeavesPageUsable();
     void reports_data();
     void reports();
@@ -454,6 +456,32 @@ void TestSlaveEffView::noItemNoEdits()
     f.page->setSynchronized(ParamId::FxParam, 17, 0, 1);
     QVERIFY(f.frames.isEmpty());
     QVERIFY(f.services.boxes.isEmpty());
+    QCOMPARE(recordBytes(1), before);
+}
+
+// A unit's page edits only while the window shows that unit: with the other
+// unit's pages or the console's in view, no control stores or sends.
+void TestSlaveEffView::otherSideShownEditsNothing_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::newRow("other unit shown") << 2;
+    QTest::newRow("console shown") << 0;
+}
+
+void TestSlaveEffView::otherSideShownEditsNothing()
+{
+    QFETCH(int, shown);
+    Fixture f(1);
+    f.load(17);
+    unitMode = shown;
+    const QByteArray before = recordBytes(1);
+    f.ui->sendRows[0].slider->setValue(30);
+    f.ui->fxPanel.blockSwitch[0]->click();
+    f.param(FxParams::Mod, 0)->setValue(40);
+    f.ui->comboBox_Reverb->setCurrentIndex(3);
+    f.ui->comboBox_UserMode->setCurrentIndex(4);
+    f.ui->toolButton_ToPFLS_SW->click();
+    QVERIFY(f.frames.isEmpty());
     QCOMPARE(recordBytes(1), before);
 }
 

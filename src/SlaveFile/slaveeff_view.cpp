@@ -245,7 +245,7 @@ void SlaveEffViewBase::applyEcho(int action, int item, int sub)
 
 void SlaveEffViewBase::allSliderSlot_Vol(int n)
 {
-    if (!isReady() || !shownReturn() || n < 0 || n >= SendCount)
+    if (!canEdit() || !shownReturn() || n < 0 || n >= SendCount)
         return;
     const int v = ui->sendRows[n].slider->value();
     words().set(FxWord::OutSwitch + n, v);
@@ -256,7 +256,7 @@ void SlaveEffViewBase::allSliderSlot_Vol(int n)
 void SlaveEffViewBase::on_comboBox_UserMode_currentIndexChanged(int index)
 {
     FxReturnRecord *fx = shownReturn();
-    if (!isReady() || !fx || index < 0 || index >= UserPresetCount)
+    if (!canEdit() || !fx || index < 0 || index >= UserPresetCount)
         return;
     fx->byte(FxByte::Preset) = uint8_t(index + 1);
     sendFrame(BuildCode::FxPreset, -1, -1);
@@ -279,7 +279,7 @@ void SlaveEffViewBase::on_toolButton_Expand_clicked()
 
 void SlaveEffViewBase::on_toolButton_ToPFLS_SW_clicked()
 {
-    if (!isReady() || !shownReturn())
+    if (!canEdit() || !shownReturn())
         return;
     words().set(FxWord::Pfl, word(FxWord::Pfl) == 0 ? 127 : 0);
     showPfl();
