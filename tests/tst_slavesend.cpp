@@ -95,6 +95,8 @@ class TestSlaveSend : public QObject {
             dialog.reset(new SlaveA_Send);
         else
             dialog.reset(new SlaveB_Send);
+        // Opened, as the input pages do, from the page shown: the other unit's is a bridge.
+        dialog->setBridge(mode == 3 - unit);
     }
 
 private slots:
@@ -249,6 +251,34 @@ private slots:
         QCOMPARE(sent(frames), payload.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{payload});
     }
 
+    // The dialog speaks to the side it was opened for: when the window shows
+    // the other unit later, it does not turn into the other mode and send there.
+    void sideFixedAtOpening_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("openedOn");  // the unit whose page opened it
+        QTest::newRow("A's own, unit B shown later") << 1 << 1;
+        QTest::newRow("A's as a bridge, unit A shown later") << 1 << 2;
+        QTest::newRow("B's own, unit A shown later") << 2 << 2;
+    }
+    void sideFixedAtOpening()
+    {
+        QFETCH(int, unit);
+        QFETCH(int, openedOn);
+        build(unit, openedOn, unit - 1, 3);
+        dialog->SetMonitorVisible(true);
+        dialog->RefreshFromData();
+        unitMode = 3 - openedOn;
+        const UnitTables a = unitTables[0], b = unitTables[1];
+        QSignalSpy frames(dialog.get(), &SlaveSendBase::CommunicationWrite);
+        dialog->form()->outputSwitch(0)->click();
+        dialog->form()->horizontalSlider_EFF1_VOL_SEND->setValue(90);
+        dialog->form()->toolButton_ToPFLS_SW->click();
+        QVERIFY(frames.isEmpty());
+        QVERIFY(sameTables(unitTables[0], a));
+        QVERIFY(sameTables(unitTables[1], b));
+    }
+
     // An edit needs the link and the units it addresses: without them the
     // dialog stores and sends nothing, says why and closes.
     void editsNeedLinkAndUnits_data()
@@ -327,6 +357,7 @@ private slots:
         dialog->form()->toolButton_ToPFLS_SW->click();
         unitMode = unit == 1 ? 2 : 1;  // and as a bridge
         bridgeUnitFlag = unit - 1;
+        dialog->setBridge(true);
         dialog->allButtonSlot_SW(0);
         dialog->form()->toolButton_ToPFLS_SW->click();
         QVERIFY(frames.isEmpty());

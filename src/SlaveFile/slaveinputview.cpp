@@ -237,6 +237,7 @@ void SlaveInputViewBase::expandClicked(int which)
 void SlaveInputViewBase::openSendDialog(bool bridge)
 {
     bridgeUnitFlag = unit() - 1;
+    m_dialog->setBridge(bridge);
     m_dialog->SetMonitorVisible(bridge);
     m_dialog->setWindowTitle(labelText(textsOf(unit()).dialogTitle));
     UiServices::instance()->execDialog(m_dialog);

@@ -49,12 +49,15 @@ SlaveSendBase::~SlaveSendBase() { delete ui; }
 
 SlaveSendBase::Mode SlaveSendBase::mode() const
 {
-    if (unitMode == m_unit)
-        return Mode::OwnUnit;
-    if (unitMode == otherUnit() && bridgeUnitFlag == m_unit - 1)
-        return Mode::Bridge;
-    return Mode::Refused;
+    // The side the dialog was opened for: its own unit, or as a bridge the
+    // other unit. It edits while the window still shows that side (the
+    // console's end returns it to the console while the dialog is open).
+    if (unitMode != sideUnit() || (m_bridge && bridgeUnitFlag != m_unit - 1))
+        return Mode::Refused;
+    return m_bridge ? Mode::Bridge : Mode::OwnUnit;
 }
+
+int SlaveSendBase::sideUnit() const { return m_bridge ? otherUnit() : m_unit; }
 
 int SlaveSendBase::channelOfSelection()
 {
@@ -76,15 +79,14 @@ bool SlaveSendBase::reachable()
     // Own unit: that unit; bridge: the addressed unit and this one.
     // A moved slider goes back to what is stored.
     return QuestionGuard::reachesUnits(this, [this] { RefreshFromData(); }, m_unit,
-                                       mode() == Mode::Bridge ? otherUnit() : 0);
+                                       m_bridge ? otherUnit() : 0);
 }
 
-void SlaveSendBase::send(Mode m, int code, int sub)
+void SlaveSendBase::send(int code, int sub)
 {
     // Own unit: this unit's channel. Bridge: the bytes by which the other
     // unit, whose page opened the dialog, feeds this one; they go to it.
-    const Side side = sideOf(m == Mode::OwnUnit ? m_unit : otherUnit());
-    const BuiltFrame built = AllData::buildFrame(side, code, m_channel, sub, -1);
+    const BuiltFrame built = AllData::buildFrame(sideOf(sideUnit()), code, m_channel, sub, -1);
     if (!built.frame.isEmpty())
         emit CommunicationWrite(built.check, built.frame);
 }
@@ -177,10 +179,10 @@ void SlaveSendBase::allButtonSlot_SW(int num)
     int32_t &word = (*r)[ChannelWord::OutSwitch + num];
     word = word == 0 ? 127 : 0;
     if (m == Mode::OwnUnit) {
-        send(m, BuildCode::OutSwitch, num);
+        send(BuildCode::OutSwitch, num);
     } else {
         otherBlock().peerOutSend(num, m_channel) = uint8_t(word);
-        send(m, BuildCode::BridgeOutSend, num);
+        send(BuildCode::BridgeOutSend, num);
     }
     UpdateButtonStyle(num);
 }
@@ -194,10 +196,10 @@ void SlaveSendBase::effectSend(int n, int value)
     (*r)[ChannelWord::FxSend + n] = value;
     AllData::setLevelLabel(n == 0 ? ui->label_EFF1_VOL_SEND : ui->label_EFF2_VOL_SEND, value);
     if (m == Mode::OwnUnit) {
-        send(m, BuildCode::FxSend, n);
+        send(BuildCode::FxSend, n);
     } else {
         otherBlock().peerFxSend(n, m_channel) = uint8_t(value);
-        send(m, BuildCode::BridgeFxSend, n);
+        send(BuildCode::BridgeFxSend, n);
     }
 }
 
@@ -220,7 +222,7 @@ void SlaveSendBase::on_toolButton_ToPFLS_SW_clicked()
     word = word == 0 ? 127 : 0;
     showMonitor();
     otherBlock().peerPfl(m_channel) = uint8_t(word);
-    send(Mode::Bridge, BuildCode::BridgePfl, -1);
+    send(BuildCode::BridgePfl, -1);
 }
 
 // ---- Console echoes ------------------------------------------------------------

@@ -28,8 +28,11 @@ public:
     int shownChannel() const { return m_channel; }
     bool isReady() const { return m_ready; }
 
-    // From unitMode and bridgeUnitFlag: own-unit mode only while unitMode
-    // names this dialog's unit; any state that is neither edits nothing.
+    // Opened from the other unit's input page (a bridge from that unit's
+    // channel), or for this unit's own; the page that opens it says which.
+    void setBridge(bool bridge) { m_bridge = bridge; }
+    // What it was opened for, while the window still shows that side;
+    // otherwise it edits nothing.
     Mode mode() const;
 
     void RetranslateLabels();
@@ -58,11 +61,12 @@ private:
     static int channelOfSelection();
     ChannelRecord *record() const;       // this unit's record of the shown channel
     int otherUnit() const;
+    int sideUnit() const;  // the unit its frames go to: the one whose page opened it
     UnitByteBlock &otherBlock() const;   // the other unit's block (the bridge bytes)
     void effectSend(int n, int value);
     void showEffectSend(int n);
     void showMonitor();
-    void send(Mode m, int code, int sub);  // built for the side the mode edits
+    void send(int code, int sub);
     // The link open and the units the edit addresses present; else the dialog says why and closes.
     bool reachable();
 
@@ -70,5 +74,6 @@ private:
     int m_unit;
     int m_channel = -1;
     bool m_ready = false;
+    bool m_bridge = false;
     QButtonGroup *m_outputs;
 };
