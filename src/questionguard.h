@@ -117,10 +117,10 @@ public:
     // when an entry is chosen.
     MenuGuard(QMenu *menu, const QWidget *page, std::function<int()> item, std::function<void(QAction *)> chosen);
 
+private:
     // The menu is no leftover of another state.
     bool holds() const;
 
-private:
     const QWidget *m_page;
     std::function<int()> m_item;
     std::function<void(QAction *)> m_chosen;

@@ -3,17 +3,27 @@
 // entered through it, a PFL click and a fader step of the unit's page
 // container reach the simulator as unit frames, the DCA dialog left open from
 // the console's page still speaks to the console, a scene recall there reads
-// the console's state again, and the menu goes with the link.
+// the console's state again, and the menu goes with the link. The pages and
+// dialogs these paths reach, grabbed in both languages while connected (kept
+// when VANTREL_SHOT_DIR names a folder).
 #include "tst_e2e_connection_sim.h"
 
 #include "communicationexecute.h"
 #include "dca.h"
+#include "K_feedbackdialog.h"
+#include "eff_view.h"
+#include "loadfxmode.h"
+#include "mainview.h"
+#include "slaveA_InputView.h"
+#include "slaveeff_view.h"
+#include "slavesend.h"
 #include "dslider.h"
 #include "frame.h"
 #include "load_save.h"
 #include "K_selectview.h"
 #include "mainwindow.h"
 #include "portenumerator.h"
+#include "replydispatcher.h"
 #include "slaveA_mainview.h"
 #include "storefixture.h"
 #include "uiservices.h"
@@ -22,7 +32,9 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -135,6 +147,85 @@ private slots:
         QVERIFY(!menu->menuAction()->isVisible());
         QMetaObject::invokeMethod(link(), "Close", Qt::BlockingQueuedConnection);
         window.reset();
+        ui.clear();
+    }
+
+    void screenshots()
+    {
+        E2eSim sim;
+        QVERIFY(sim.start({QStringLiteral("--model"), QStringLiteral("K32"), QStringLiteral("--units"),
+                           QStringLiteral("A,B")}));
+        StoreFixture::reset(Store::K32);
+        ModelTitle = QStringLiteral("32-Digital Mixer");
+        VersionText = QStringLiteral("1.0.0");
+        work->pointAt(sim.port());
+        auto window = std::make_unique<MainWindow>();
+        QTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        window->setTranslator(&translator, 0);
+        window->resize(1400, 860);
+        window->show();
+        window->findChild<QAction *>(QStringLiteral("actionConnect"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(ui.texts().contains(QStringLiteral("数据更新完成!")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QMenu *>(QStringLiteral("menuUnits"))->menuAction()->isVisible(),
+                                 3000);
+
+        QTemporaryDir scratch;
+        QString dir = qEnvironmentVariable("VANTREL_SHOT_DIR");
+        if (dir.isEmpty())
+            dir = scratch.path();
+        QString language;
+        auto shot = [&](QWidget *w, const char *name) {
+            QCoreApplication::processEvents();
+            const QPixmap picture = w->grab();
+            QVERIFY2(!picture.isNull(), name);
+            QVERIFY(picture.save(QDir(dir).filePath(language + QLatin1Char('_') + QLatin1String(name) + ".png")));
+        };
+        auto enter = [&](int item) {
+            QVERIFY(QMetaObject::invokeMethod(window.get(), "enterInterface", Q_ARG(int, item)));
+        };
+        auto *mainView = window->findChild<MainView *>();
+        for (const char *entry : {"actionChinese", "actionEnglish"}) {
+            language = QString::fromLatin1(entry).mid(6).toLower();
+            emit window->replyDispatcher()->returnToMaster();  // back on the console's pages
+            window->findChild<QAction *>(QLatin1String(entry))->trigger();
+            enter(0);
+            shot(window.get(), "input");
+            enter(Store::firstAuxItem());
+            shot(window.get(), "aux");
+            enter(fx1Item);
+            auto *fx = qobject_cast<EFF_View *>(mainView->page(MainView::FxPage));
+            QVERIFY(fx);
+            shot(window.get(), "effects");
+            fx->saveMenu()->popup(window->mapToGlobal(QPoint(200, 200)));
+            shot(fx->saveMenu(), "effects_savemenu");
+            fx->saveMenu()->hide();
+            fx->presetDialog()->show();
+            shot(fx->presetDialog(), "presets");
+            fx->presetDialog()->hide();
+
+            enter(dcaItem[0]);
+            auto *dca = window->findChild<DCA *>();
+            window->findChild<QAction *>(QStringLiteral("actionFeedback"))->trigger();
+            auto *feedback = window->findChild<K_FeedBackDialog *>();
+            window->findChild<QAction *>(QStringLiteral("actionUnitA"))->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(window->isEnabled(), 5000);
+            shot(window.get(), "unitA_input");
+            shot(dca, "dca_on_unitA");
+            shot(feedback, "feedback_on_unitA");
+            dca->close();
+            feedback->close();
+            auto *unitInput = window->findChild<SlaveAInputView *>();
+            QVERIFY(unitInput);
+            unitInput->sendDialog()->show();
+            shot(unitInput->sendDialog(), "unitA_send");
+            unitInput->sendDialog()->hide();
+            enter(unitFx1Item);
+            shot(window.get(), "unitA_effects");
+        }
+        QMetaObject::invokeMethod(link(), "Close", Qt::BlockingQueuedConnection);
+        window.reset();
+        QCoreApplication::removeTranslator(&translator);
         ui.clear();
     }
 };
