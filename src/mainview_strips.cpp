@@ -6,6 +6,7 @@
 #include "alldata.h"
 #include "buildcodes.h"
 #include "dslider.h"
+#include "eqdefaults.h"
 #include "debuglog.h"
 #include "mainview_pages.h"
 #include "containersheets.h"
@@ -211,23 +212,11 @@ void MainView::on_horizontalSlider_Output_valueChanged(int value)
 void MainView::on_toolButton_Reset_clicked()
 {
     const int item = selectedItem;
-    if (ChannelRecord *own = Store::channel(item)) {
-        const int partner = linkPartnerOf(item);
-        if (partner >= 0) {
-            ChannelRecord &p = *Store::channel(partner);
-            AllData::loadDefaultEq(&p[ChannelWord::EqGain], &p[ChannelWord::EqFreq], &p[ChannelWord::EqQ], 5);
-        }
-        AllData::loadDefaultEq(&(*own)[ChannelWord::EqGain], &(*own)[ChannelWord::EqFreq],
-                               &(*own)[ChannelWord::EqQ], 5);
-    } else if (FxReturnRecord *fx = Store::fxReturn(item)) {
-        AllData::loadDefaultEq(&(*fx)[FxWord::EqGain], &(*fx)[FxWord::EqFreq], &(*fx)[FxWord::EqQ], 5);
-    } else if (OutputRecord *out = Store::output(item)) {
-        AllData::loadDefaultEq(&(*out)[OutputWord::EqGain], &(*out)[OutputWord::EqFreq], &(*out)[OutputWord::EqQ],
-                               item == mainItem ? 31 : 15);
-    }
-    send(BuildCode::EqReset, 253, item, -1);
-    // The store now holds the defaults; the curve in view must show them.
-    RefreshCurve(item);
+    // A linked channel's partner takes the defaults with it, as the console does.
+    const int partner = linkPartnerOf(item);
+    if (partner >= 0)
+        EqDefaults::load(Side::Console, partner);
+    resetEq(Side::Console, item);
 }
 
 void MainView::on_toolButton_RTA_clicked()

@@ -1,5 +1,7 @@
 #include "pagecontainer.h"
 
+#include "eqdefaults.h"
+
 #include <QEvent>
 
 void PageContainer::EQ_ValueChange(GEQ_Param Param)
@@ -24,6 +26,15 @@ void PageContainer::RefreshCurve(int item)
 {
     if (ContainerPage *page = pageOfKind(item))
         page->eqReset(item);
+}
+
+void PageContainer::resetEq(Side side, int item)
+{
+    const QVector<BuiltFrame> frames = EqDefaults::reset(side, item);
+    // The store now holds the defaults; the curve in view must show them.
+    RefreshCurve(item);
+    for (const BuiltFrame &built : frames)
+        emit CommunicationWrite(built.check, built.frame);
 }
 
 void PageContainer::changeEvent(QEvent *event)

@@ -6,6 +6,7 @@
 // and the strip texts. Each container keeps its items, pages and strips.
 
 #include "containerpage.h"
+#include "framebuilder.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -48,6 +49,10 @@ protected slots:
 
 protected:
     explicit PageContainer(QWidget *parent) : QWidget(parent) {}
+
+    // The EQ reset button: the built-in EQ into `item` on `side`, the page of
+    // its kind redrawn, and the side told (EqDefaults).
+    void resetEq(Side side, int item);
 
     void changeEvent(QEvent *event) override;
     virtual void RetranslateLabels() = 0;

@@ -1,4 +1,5 @@
 #include "buildcodes.h"
+#include "eqdefaults.h"
 #include "storefixture.h"
 
 #include <QThread>
@@ -391,7 +392,9 @@ private slots:
         row("scene recall", K32, nothing, 1, 43, 243, 1, -1, "f30101");
         row("scene 101", K32, nothing, 0, 42, 243, 101, -1, "");
         row("scene 0", K32, nothing, 0, 43, 243, 0, -1, "");
-        row("eq reset, unit mode too", K32, +[] { selectedItem = 7; }, 2, 48, 253, 3, -1, "fd07");
+        row("eq reset", K32, +[] { selectedItem = 7; }, 0, 48, 253, 3, -1, "fd07");
+        // The reset names a console item: a unit is told by its band frames.
+        row("eq reset, from unit B", K32, +[] { selectedItem = 7; }, 2, 48, 253, 3, -1, "");
         row("eq reset, no item", K32, +[] { selectedItem = -1; }, 0, 48, 253, 3, -1, "");
         row("heartbeat", K32, nothing, 1, 49, 250, -1, -1, "fa");
         row("fx data", K32, +[] {
@@ -499,7 +502,6 @@ private slots:
         QTest::newRow("analyser") << int(Rta) << 0 << 0 << -1 << false;
         QTest::newRow("scene store") << int(SceneStore) << 243 << 5 << -1 << false;
         QTest::newRow("scene recall") << int(SceneRecall) << 243 << 5 << -1 << false;
-        QTest::newRow("EQ reset") << int(EqReset) << 253 << -1 << -1 << false;
         QTest::newRow("push all") << int(PushAll) << 242 << -1 << -1 << false;
         QTest::newRow("effect data") << int(FxData) << 0 << -1 << -1 << false;
         QTest::newRow("effect mode") << int(FxMode) << 242 << -1 << -1 << false;
@@ -529,6 +531,100 @@ private slots:
                 payloadOf(FrameBuilder::buildFrame(sideOf(unit), code, channel, sub, value).frame);
             const QByteArray wrapper = wraps ? QByteArray::fromHex("e2") + char(unit) : QByteArray();
             QCOMPARE(sent.toHex(), (wrapper + console).toHex());
+        }
+    }
+
+    // A reset on one side: the item's record holds the built-in EQ after it
+    // and the side is told in messages it takes. The console by its own reset
+    // message, always; a unit, whose wrapper carries no reset, by one band
+    // frame (gain, Q, frequency) for each band the defaults changed, wrapped
+    // for it, so that nothing reaches the console's item of the same number.
+    // The disturbed bands change their gain, Q and frequency in turn.
+    void eqResetTellsTheSide_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QVector<int>>("disturbed");
+        QTest::addColumn<QStringList>("payloads");
+        using Bands = QVector<int>;
+        const int K32 = Store::K32, K24 = Store::K24, K20 = Store::K20;
+        QTest::newRow("console CH3") << K32 << 0 << 2 << Bands{1} << QStringList{"fd02"};
+        QTest::newRow("console CH3, defaults already") << K32 << 0 << 2 << Bands{} << QStringList{"fd02"};
+        QTest::newRow("console AUX1, K20") << K20 << 0 << 21 << Bands{14} << QStringList{"fd15"};
+        QTest::newRow("unit A CH3") << K32 << 1 << 2 << Bands{0, 3}
+                                    << QStringList{"e20109020078060032", "e201090203780607d0"};
+        QTest::newRow("unit B CH3, K20") << K20 << 2 << 2 << Bands{4} << QStringList{"e20209020478061d54"};
+        QTest::newRow("unit A digital, K20") << K20 << 1 << 16 << Bands{2}
+                                             << QStringList{"e20109100278060200"};
+        QTest::newRow("unit B FX2, K24") << K24 << 2 << 18 << Bands{1, 2}
+                                         << QStringList{"e2020912017806009b", "e20209120278060200"};
+        QTest::newRow("unit B OUT1") << K32 << 2 << 21 << Bands{0, 10}
+                                     << QStringList{"e202091500780a0022", "e20209150a780a1e7d"};
+        QTest::newRow("unit A OUT8, K20") << K20 << 1 << 28 << Bands{5} << QStringList{"e201091c05780a01e5"};
+        QTest::newRow("unit A CH3, defaults already") << K32 << 1 << 2 << Bands{} << QStringList{};
+        QTest::newRow("unit A item 19: no EQ") << K32 << 1 << 19 << Bands{} << QStringList{};
+    }
+    void eqResetTellsTheSide()
+    {
+        QFETCH(int, model);
+        QFETCH(int, side);
+        QFETCH(int, item);
+        QFETCH(QVector<int>, disturbed);
+        QFETCH(QStringList, payloads);
+        StoreFixture::reset(model);
+        selectedItem = item;
+        unitMode = (side + 1) % 3;  // the window shows another side
+        StoreDefaults::loadConsoleDefaults();
+        StoreDefaults::loadUnitDefaults();
+        // The item's EQ starts at the built-in curve, the disturbed bands apart.
+        int *gains = nullptr, *freqs = nullptr, *qs = nullptr;
+        int bands = 0;
+        if (ChannelRecord *c = side ? Store::unitChannel(side, item) : Store::channel(item)) {
+            gains = &(*c)[ChannelWord::EqGain], freqs = &(*c)[ChannelWord::EqFreq], qs = &(*c)[ChannelWord::EqQ];
+            bands = 5;
+        } else if (FxReturnRecord *f = side ? Store::unitFxReturn(side, item) : Store::fxReturn(item)) {
+            gains = &(*f)[FxWord::EqGain], freqs = &(*f)[FxWord::EqFreq], qs = &(*f)[FxWord::EqQ];
+            bands = 5;
+        } else if (OutputRecord *o = side ? Store::unitOutput(side, item) : Store::output(item)) {
+            gains = &(*o)[OutputWord::EqGain], freqs = &(*o)[OutputWord::EqFreq], qs = &(*o)[OutputWord::EqQ];
+            bands = side ? 11 : 15;
+        }
+        if (bands)
+            StoreDefaults::loadDefaultEq(gains, freqs, qs, bands);
+        for (int i = 0; i < disturbed.size(); ++i) {
+            int *field[3] = {gains, qs, freqs};
+            field[i % 3][disturbed[i]] += 7;
+        }
+        int defaultGains[15], defaultFreqs[15], defaultQs[15];
+        StoreDefaults::loadDefaultEq(defaultGains, defaultFreqs, defaultQs, bands);
+        // What must not move: the other sides' tables, whole.
+        const auto consoleTables = [] {
+            return QByteArray(reinterpret_cast<const char *>(channelTable), sizeof channelTable)
+                   + QByteArray(reinterpret_cast<const char *>(fxReturnTable), sizeof fxReturnTable)
+                   + QByteArray(reinterpret_cast<const char *>(outputTable), sizeof outputTable);
+        };
+        const QByteArray console = consoleTables();
+        const UnitTables units[2] = {unitTables[0], unitTables[1]};
+
+        QStringList sent;
+        for (const BuiltFrame &f : EqDefaults::reset(sideOf(side), item)) {
+            QCOMPARE(f.check, FrameBuilder::buildAckCheck(f.frame));
+            sent << QString::fromLatin1(payloadOf(f.frame).toHex());
+        }
+        QCOMPARE(sent, payloads);
+        for (int b = 0; b < bands; ++b) {
+            QCOMPARE(gains[b], defaultGains[b]);
+            QCOMPARE(freqs[b], defaultFreqs[b]);
+            QCOMPARE(qs[b], defaultQs[b]);
+        }
+        if (side) {
+            QVERIFY(consoleTables() == console);
+            const int other = 2 - side;
+            QCOMPARE(std::memcmp(&unitTables[other], &units[other], sizeof(UnitTables)), 0);
+        } else {
+            QCOMPARE(std::memcmp(&unitTables[0], &units[0], sizeof(UnitTables)), 0);
+            QCOMPARE(std::memcmp(&unitTables[1], &units[1], sizeof(UnitTables)), 0);
         }
     }
 

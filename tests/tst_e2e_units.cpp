@@ -25,6 +25,9 @@
 #include "portenumerator.h"
 #include "replydispatcher.h"
 #include "slaveA_mainview.h"
+#include "slaveB_mainview.h"
+#include "alldata.h"
+#include "buildcodes.h"
 #include "storefixture.h"
 #include "uiservices.h"
 #define SLAVEMAINVIEW_FORM_HEADER "ui_slavemainview.h"
@@ -38,6 +41,47 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+// An EQ's three arrays, and the simulator's text of them.
+struct EqWords {
+    explicit EqWords(int bands = 0) : gains(bands), qs(bands), freqs(bands) {}
+    static EqWords of(const int32_t *g, const int32_t *q, const int32_t *f, int bands)
+    {
+        EqWords w(bands);
+        std::copy(g, g + bands, w.gains.begin());
+        std::copy(q, q + bands, w.qs.begin());
+        std::copy(f, f + bands, w.freqs.begin());
+        return w;
+    }
+    QString text() const
+    {
+        const auto list = [](const QVector<int> &v) {
+            QStringList out;
+            for (int x : v)
+                out << QString::number(x);
+            return out.join(QLatin1Char(','));
+        };
+        return QStringLiteral("gains %1 qs %2 freqs %3").arg(list(gains), list(qs), list(freqs));
+    }
+    QVector<int> gains, qs, freqs;
+};
+
+// What the program's store holds of a unit item's EQ: a channel's or an output's.
+EqWords eqWords(int unit, int item, int bands)
+{
+    if (const ChannelRecord *c = Store::unitChannel(unit, item))
+        return EqWords::of(&(*c)[ChannelWord::EqGain], &(*c)[ChannelWord::EqQ], &(*c)[ChannelWord::EqFreq], bands);
+    const OutputRecord *o = Store::unitOutput(unit, item);
+    return o ? EqWords::of(&(*o)[OutputWord::EqGain], &(*o)[OutputWord::EqQ], &(*o)[OutputWord::EqFreq], bands)
+             : EqWords();
+}
+
+QByteArray payloadHex(const QByteArray &frame)
+{
+    return frame.mid(Frame::PayloadOffset, frame.size() - Frame::Overhead).toHex();
+}
+}  // namespace
 
 class TestE2eUnits : public QObject {
     Q_OBJECT
@@ -145,6 +189,96 @@ private slots:
         connectAction->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(window->connectionPhase(), ConnectionPhase::Disconnected, 3000);
         QVERIFY(!menu->menuAction()->isVisible());
+        QMetaObject::invokeMethod(link(), "Close", Qt::BlockingQueuedConnection);
+        window.reset();
+        ui.clear();
+    }
+
+    // A unit page's EQ reset reaches that unit, band by band, and leaves the
+    // console's item of the same number as it was, in the program's store and
+    // in the simulator's. The console's item carries an edit of its own first,
+    // so that a reset of it would show.
+    void unitEqResetReachesTheUnit_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("bands");
+        QTest::newRow("unit A CH3") << 1 << 2 << 5;
+        QTest::newRow("unit B OUT1") << 2 << 21 << 11;
+    }
+    void unitEqResetReachesTheUnit()
+    {
+        QFETCH(int, unit);
+        QFETCH(int, item);
+        QFETCH(int, bands);
+        E2eSim sim;
+        QVERIFY(sim.start({QStringLiteral("--model"), QStringLiteral("K32"), QStringLiteral("--units"),
+                           QStringLiteral("A,B"), QStringLiteral("--commands")}));
+        StoreFixture::reset(Store::K32);
+        ModelTitle = QStringLiteral("32-Digital Mixer");
+        VersionText = QStringLiteral("1.0.0");
+        work->pointAt(sim.port());
+        auto window = std::make_unique<MainWindow>();
+        QCOMPARE(NetworkTarget.ip, QStringLiteral("127.0.0.1"));
+        window->show();
+        window->findChild<QAction *>(QStringLiteral("actionConnect"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(ui.texts().contains(QStringLiteral("数据更新完成!")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QMenu *>(QStringLiteral("menuUnits"))->menuAction()->isVisible(),
+                                 3000);
+
+        // The console's channel of the same number: band 1 at -2.0 dB, on both ends.
+        ChannelRecord &consoleChannel = channelTable[item];
+        consoleChannel[ChannelWord::EqGain] = 100;
+        const BuiltFrame edit = AllData::buildFrame(Side::Console, BuildCode::EqBand, item, 0, -1);
+        emit window->findChild<MainView *>()->CommunicationWrite(edit.check, edit.frame);
+        QTRY_VERIFY_WITH_TIMEOUT(sim.received(payloadHex(edit.frame).constData()) == 1, 3000);
+        const ChannelRecord consoleBefore = consoleChannel;
+
+        window->findChild<QAction *>(unit == 1 ? QStringLiteral("actionUnitA") : QStringLiteral("actionUnitB"))
+            ->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window->isEnabled(), 5000);
+        QCOMPARE(unitMode, unit);
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "enterInterface", Q_ARG(int, item)));
+        QCOMPARE(selectedItem, item);
+        auto *container = unit == 1 ? static_cast<SlaveMainViewBase *>(window->findChild<SlaveAmainview *>())
+                                    : static_cast<SlaveMainViewBase *>(window->findChild<SlaveBmainview *>());
+        QVERIFY(container && container->isVisible());
+        // The unit's last band off its default too, sent as the page sends it.
+        const QByteArray lastBand = QByteArray::fromHex("e2") + char(unit) + char(ParamId::EqBand) + char(item)
+                                    + char(bands - 1);
+        const QString lastBandRx = QStringLiteral(" RX frame seq=\\d+ %1").arg(QLatin1String(lastBand.toHex()));
+        if (ChannelRecord *c = Store::unitChannel(unit, item))
+            (*c)[ChannelWord::EqGain + bands - 1] = 100;
+        else
+            (*Store::unitOutput(unit, item))[OutputWord::EqGain + bands - 1] = 100;
+        const BuiltFrame unitEdit = AllData::buildFrame(sideOf(unit), BuildCode::EqBand, item, bands - 1, -1);
+        emit container->CommunicationWrite(unitEdit.check, unitEdit.frame);
+        QTRY_VERIFY_WITH_TIMEOUT(sim.count(lastBandRx) == 1, 3000);
+
+        container->form()->toolButton_Reset->click();
+
+        const EqWords page = eqWords(unit, item, bands);
+        EqWords defaults(bands);
+        AllData::loadDefaultEq(defaults.gains.data(), defaults.freqs.data(), defaults.qs.data(), bands);
+        QCOMPARE(page.text(), defaults.text());
+        // The last band's frame out again, then what each end holds.
+        QTRY_VERIFY_WITH_TIMEOUT(sim.count(lastBandRx) == 2, 3000);
+        QCOMPARE(sim.count(QStringLiteral(" RX frame seq=\\d+ fd")), 0);
+        QVERIFY(sim.command(QByteArray("eq ") + QByteArray::number(unit) + ' ' + QByteArray::number(item)));
+        QVERIFY(sim.command(QByteArray("eq 0 ") + QByteArray::number(item)));
+        const QString unitLine = QStringLiteral("eq unit=%1 item=%2 ").arg(unit).arg(item);
+        const QString consoleLine = QStringLiteral("eq unit=0 item=%1 ").arg(item);
+        QTRY_VERIFY_WITH_TIMEOUT(sim.count(consoleLine) == 1, 3000);
+        QCOMPARE(sim.lines(unitLine).value(0).section(unitLine, 1), page.text());
+        const QString consoleText = EqWords::of(&consoleBefore[ChannelWord::EqGain], &consoleBefore[ChannelWord::EqQ],
+                                                &consoleBefore[ChannelWord::EqFreq], 5)
+                                        .text();
+        QCOMPARE(sim.lines(consoleLine).value(0).section(consoleLine, 1), consoleText);
+        QCOMPARE(EqWords::of(&consoleChannel[ChannelWord::EqGain], &consoleChannel[ChannelWord::EqQ],
+                             &consoleChannel[ChannelWord::EqFreq], 5)
+                     .text(),
+                 consoleText);
+
         QMetaObject::invokeMethod(link(), "Close", Qt::BlockingQueuedConnection);
         window.reset();
         ui.clear();

@@ -618,17 +618,20 @@ private slots:
         QFETCH(int, page);
         build(model, unit);
         view->SelectItem(item);
-        int32_t *gains, *freqs;
+        int32_t *gains, *freqs, *qs;
         if (OutputRecord *o = Store::unitOutput(unit, item)) {
             gains = &(*o)[OutputWord::EqGain];
             freqs = &(*o)[OutputWord::EqFreq];
+            qs = &(*o)[OutputWord::EqQ];
         } else if (FxReturnRecord *f = Store::unitFxReturn(unit, item)) {
             gains = &(*f)[FxWord::EqGain];
             freqs = &(*f)[FxWord::EqFreq];
+            qs = &(*f)[FxWord::EqQ];
         } else {
             ChannelRecord *c = Store::unitChannel(unit, item);
             gains = &(*c)[ChannelWord::EqGain];
             freqs = &(*c)[ChannelWord::EqFreq];
+            qs = &(*c)[ChannelWord::EqQ];
         }
         for (int b = 0; b < 12; ++b)
             gains[b] = freqs[b] = 0;
@@ -643,8 +646,13 @@ private slots:
         if (bands == 11)
             QCOMPARE(gains[11], 0);  // an output has 11 bands, not 15 or 31
         QCOMPARE(log, QStringList{QString::fromLatin1(pageName(page)) + ":eq reset " + QString::number(item)});
-        // The reset travels without the unit marker.
-        QCOMPARE(sent(frames), QList<QByteArray>{QByteArray::fromHex("fd") + QByteArray(1, char(item))});
+        // The unit is told band by band, each frame wrapped for it: the
+        // console's reset of the same item number never goes out.
+        QList<QByteArray> bandFrames;
+        for (int b = 0; b < bands; ++b)
+            bandFrames << QByteArray::fromHex("e2") + char(unit) + char(ParamId::EqBand) + char(item) + char(b)
+                              + char(gains[b]) + char(qs[b]) + char(freqs[b] >> 8) + char(freqs[b] & 0xFF);
+        QCOMPARE(sent(frames), bandFrames);
         QVERIFY(sameTables(other(), otherBefore));
     }
 

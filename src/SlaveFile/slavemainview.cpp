@@ -509,15 +509,7 @@ void SlaveMainViewBase::on_toolButton_Reset_clicked()
     const int item = selectedItem;
     if (!editsAllowed() || !isItem(item))
         return;
-    if (ChannelRecord *c = Store::unitChannel(m_unit, item)) {
-        AllData::loadDefaultEq(&(*c)[ChannelWord::EqGain], &(*c)[ChannelWord::EqFreq], &(*c)[ChannelWord::EqQ], 5);
-    } else if (FxReturnRecord *f = Store::unitFxReturn(m_unit, item)) {
-        AllData::loadDefaultEq(&(*f)[FxWord::EqGain], &(*f)[FxWord::EqFreq], &(*f)[FxWord::EqQ], 5);
-    } else if (OutputRecord *o = Store::unitOutput(m_unit, item)) {
-        AllData::loadDefaultEq(&(*o)[OutputWord::EqGain], &(*o)[OutputWord::EqFreq], &(*o)[OutputWord::EqQ], 11);
-    }
-    RefreshCurve(item);
-    send(BuildCode::EqReset, MsgByte::EqReset, item);
+    resetEq(sideOf(m_unit), item);
 }
 
 // ---- The unit's reports and meters ---------------------------------------------

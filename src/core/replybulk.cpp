@@ -7,6 +7,7 @@
 
 #include "alldata.h"
 #include "debuglog.h"
+#include "eqdefaults.h"
 #include "store.h"
 
 using namespace ReplyTargets;
@@ -383,24 +384,17 @@ void ReplyDispatcher::linkModeMessage(const QByteArray &p)
         emit selectViewUpdateLinkIndicators();
 }
 
-// FD item: the item's EQ back to the built-in curve.
+// FD item: the console's item's EQ back to the built-in curve (a linked
+// input's partner too).
 void ReplyDispatcher::eqResetMessage(const QByteArray &p)
 {
     const int item = u8(p, 1);
-    int partner = -1;
-    if (ChannelRecord *c = Store::channel(item)) {
-        AllData::loadDefaultEq(&(*c)[CW::EqGain], &(*c)[CW::EqFreq], &(*c)[CW::EqQ], ChannelBands);
-        if (ChannelRecord *pr = partnerOf(item)) {
-            AllData::loadDefaultEq(&(*pr)[CW::EqGain], &(*pr)[CW::EqFreq], &(*pr)[CW::EqQ], ChannelBands);
-            partner = static_cast<int>(pr - channelTable);
-        }
-    } else if (FxReturnRecord *f = Store::fxReturn(item)) {
-        AllData::loadDefaultEq(&(*f)[FW::EqGain], &(*f)[FW::EqFreq], &(*f)[FW::EqQ], ChannelBands);
-    } else if (OutputRecord *o = Store::output(item)) {
-        AllData::loadDefaultEq(&(*o)[OW::EqGain], &(*o)[OW::EqFreq], &(*o)[OW::EqQ],
-                               item == mainItem ? OW::MaxBands : AuxBands);
-    } else {
+    if (!EqDefaults::load(Side::Console, item))
         return;
+    int partner = -1;
+    if (ChannelRecord *pr = partnerOf(item)) {
+        partner = static_cast<int>(pr - channelTable);
+        EqDefaults::load(Side::Console, partner);
     }
     // The page in view showing the item or its partner shows the defaults.
     emit mainViewRefreshCurve(item);

@@ -12,11 +12,16 @@
 //   takes it carries the unit wrapper; built for the console, the console's
 //   tables are read, no payload is wrapped, and the block of the unit named by
 //   expanderSelect is copied (the console's sends to a unit).
-// - Messages that never take the wrapper (identity, connection, the unit
-//   request, heartbeat, notices, scenes, player, analyser, auto-mixer, bulk
-//   data) are the same bytes whichever side builds them. The state,
-//   unit-state, effect-data and general requests are plain from the console
-//   and wrapped when a unit sends them.
+// - Messages that never take the wrapper are the same bytes whichever side
+//   builds them: identity, connection, the unit request, heartbeat, notices,
+//   scenes, player, analyser, auto-mixer, bulk data (whole state, effect data
+//   and effect mode), the effect preset store, the stereo link, the link
+//   mode, the model answer and code 32's message. The state, unit-state,
+//   effect-data and general requests are plain from the console and wrapped
+//   when a unit sends them.
+// - The EQ reset is the console's own message for its own item: built for
+//   the console it is plain, built for a unit it builds nothing. A unit is
+//   told of a reset by the band frames of the bands it changed (EqDefaults).
 // - Every index a code uses (item, band, AUX bus, send, block, DCA, member,
 //   slot, unit item, array column) is checked against the table it indexes,
 //   and every argument that travels as one byte must fit one byte. A call that

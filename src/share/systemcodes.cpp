@@ -110,8 +110,10 @@ Payload sceneRecall(const Context &c) { return scene(c, SceneRecallOp); }
 
 Payload eqReset(const Context &c)
 {
-    // The item is always selectedItem, also in unit mode.
-    if (!fitsByte(c.channel) || !fitsByte(selectedItem))
+    // The console's own reset of its item selectedItem. Whoever sends it, it
+    // names a console item, so no unit can be told by it (EqDefaults tells a
+    // unit by its band frames instead).
+    if (c.unit || !fitsByte(c.channel) || !fitsByte(selectedItem))
         return fail();
     return ok(bytes({c.channel, selectedItem}), Payload::NoWrapper);
 }

@@ -3,6 +3,7 @@
 #include "simconsole.h"
 #include "simlog.h"
 #include "simoptions.h"
+#include "simstate.h"
 #include "simtransport.h"
 
 #include <QCoreApplication>
@@ -102,6 +103,14 @@ int main(int argc, char *argv[])
                     const QByteArray payload = QByteArray::fromHex(words[1]);
                     if (payload.size() * 2 != words[1].size() || !console.report(payload))
                         log.note(QStringLiteral("command refused: %1").arg(QString::fromLatin1(line)));
+                } else if (words.size() == 3 && words[0] == "eq") {
+                    bool unitOk = false, itemOk = false;
+                    const int unit = words[1].toInt(&unitOk), item = words[2].toInt(&itemOk);
+                    const QString eq = unitOk && itemOk ? SimState::eqText(unit, item) : QString();
+                    if (eq.isEmpty())
+                        log.note(QStringLiteral("command refused: %1").arg(QString::fromLatin1(line)));
+                    else
+                        log.note(QStringLiteral("eq unit=%1 item=%2 %3").arg(unit).arg(item).arg(eq));
                 } else if (!line.isEmpty()) {
                     log.note(QStringLiteral("unknown command: %1").arg(QString::fromLatin1(line)));
                 }

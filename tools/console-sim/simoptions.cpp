@@ -124,7 +124,9 @@ bool parseOptions(const QStringList &arguments, SimOptions *out, QString *messag
     const auto log = valued("log", "Write every frame received and sent, decoded, to FILE.", "file");
     const auto verbose = flag("verbose", "Print the codec's diagnostic lines on stderr.");
     const auto commands = flag("commands", "Read commands on standard input, one a line: 'report <hex>' "
-                                           "sends the payload as the console's own report while connected.");
+                                           "sends the payload as the console's own report while connected; "
+                                           "'eq <side> <item>' writes the EQ of an item (side 0 the console, "
+                                           "1 unit A, 2 unit B) to the log.");
 
     if (!p.parse(arguments)) {
         *message = p.errorText();

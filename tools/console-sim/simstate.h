@@ -61,6 +61,11 @@ public:
     // (F2 E2 u <dump>).
     static QByteArray unitDumpMessage(int unit, SimOptions::UnitDumpForm form);
 
+    // "gains g1,g2,.. qs q1,.. freqs f1,.." of the EQ of `item` on side
+    // `unit` (0 the console, 1 A, 2 B), or empty when that side has no EQ
+    // record for it: what a test reads of the console's hand.
+    static QString eqText(int unit, int item);
+
     // ---- Scene memories ------------------------------------------------------
     bool storeScene(int slot);
     // False when the slot is out of range or empty (nothing changes then).
