@@ -356,7 +356,7 @@ void MainWindow::handleConsoleRequest(int what)
         hideLabel();
         PcCallFlag = 0;
         setEnabled(true);
-        emit IoWrite(FrameAssembly::notice(245, 127));
+        dispatcher->sendTransferComplete();
     } else if (what == ByteInitializing) {
         setLabel(label("正在初始化DSP，请稍等。"));
     }

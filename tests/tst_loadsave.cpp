@@ -680,9 +680,13 @@ private slots:
 
     // ---- The main window and a push the console never confirmed ---------------
 
+    // A push the console confirms is applied and the console told the transfer
+    // is complete; one that a reset overtook is dropped and a later request
+    // reads the console's state instead.
     void pushDroppedByReset_data()
     {
         QTest::addColumn<QString>("reset");
+        QTest::newRow("none: the console confirms") << "none";
         QTest::newRow("console ends the connection") << "console";
         QTest::newRow("link lost") << "lost";
         QTest::newRow("user disconnect") << "user";
@@ -697,6 +701,13 @@ private slots:
         link->setDeviceFactory(factory);
         MainWindow::setPortEnumerator(std::make_shared<communication::FixedPortEnumerator>(QStringList()));
         AckingPeer peer(factory.get());
+        auto closeAll = [&] {
+            QVERIFY(QMetaObject::invokeMethod(link, "Close", Qt::BlockingQueuedConnection));
+            env.dropWindows();
+            env.tearDown();
+            MainWindow::setPortEnumerator(nullptr);
+            UiServices::setInstance(&ui);
+        };
         MainWindow *w = env.window(Store::K32);
         QAction *connectAction = w->findChild<QAction *>(QStringLiteral("actionConnect"));
         ReplyDispatcher *replies = w->replyDispatcher();
@@ -722,6 +733,21 @@ private slots:
         QCOMPARE(PcCallFlag, 1);
         markStore(5);  // what the console holds after, say, a recall on its own panel
 
+        if (reset == QLatin1String("none")) {
+            QSignalSpy writes(w, &MainWindow::CommunicationWrite);
+            QSignalSpy notices(w, &MainWindow::IoWrite);
+            replies->dispatch(QByteArray::fromHex("f1007f"));
+            QCOMPARE(writes.count(), 0);
+            QCOMPARE(notices.count(), 1);
+            const QByteArray notice = notices.at(0).at(0).toByteArray();
+            QCOMPARE(int(notice.at(Frame::SequenceOffset)), 0);
+            QCOMPARE(payloadOf(notice), QByteArray::fromHex("f57f"));
+            QCOMPARE(PcCallFlag, 0);
+            QCOMPARE(channelTable[0][ChannelWord::Gain], 77);
+            QCOMPARE(channelTable[0][ChannelWord::EqFreq + 2], 1077);
+            closeAll();
+            return;
+        }
         if (reset == QLatin1String("console")) {
             replies->dispatch(QByteArray::fromHex("f1007e"));
         } else if (reset == QLatin1String("lost")) {
@@ -746,12 +772,7 @@ private slots:
         QCOMPARE(notices.count(), 0);
         QCOMPARE(channelTable[0][ChannelWord::Gain], 5);
         QCOMPARE(outputTable[0][OutputWord::DelayLeft], 305);
-
-        QVERIFY(QMetaObject::invokeMethod(link, "Close", Qt::BlockingQueuedConnection));
-        env.dropWindows();
-        env.tearDown();
-        MainWindow::setPortEnumerator(nullptr);
-        UiServices::setInstance(&ui);
+        closeAll();
     }
 };
 

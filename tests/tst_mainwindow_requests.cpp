@@ -37,7 +37,7 @@ QString u(const char *text) { return QString::fromUtf8(text); }
 enum Shown { ConsoleOverview, ConsoleInput, UnitAInput, UnitAOverview, UnitBInput, UnitBOverview };
 enum Request { Reread, SceneRecall, ConsoleEndThenConnect };
 enum ToolEdit { DcaMute, DcaFader, DcaMember, DcaClear, FbMain, FbBandSwitch, FbBandGain, FbInsert };
-enum Change { NoChange, ConsoleEnd, LinkLost, LinkLostAndBack, OtherReturn };
+enum Change { NoChange, ConsoleEnd, LinkLost, LinkLostAndBack, UserDisconnect, UnitLost, OtherReturn };
 
 const char *shownName(int shown)
 {
@@ -125,7 +125,8 @@ class TestMainWindowRequests : public QObject {
     }
 
     // What a wait brings: the console's end, a loss the time-out finds (with
-    // or without a new connection after it), another effect return shown.
+    // or without a new connection after it), the user's disconnect run to its
+    // end, unit A gone from the meter frames, another effect return shown.
     void makeChange(MainWindow *w, int change)
     {
         switch (change) {
@@ -139,6 +140,19 @@ class TestMainWindowRequests : public QObject {
         case LinkLostAndBack:
             Session::loseLink(w);
             session.connect(w);
+            break;
+        case UserDisconnect:
+            w->findChild<QAction *>(QStringLiteral("actionConnect"))->trigger();
+            QCOMPARE(w->connectionPhase(), ConnectionPhase::Disconnecting);
+            for (int tick = 0; tick <= MainWindow::connectionTiming().disconnectMessages; ++tick)
+                w->closeTimer();
+            QCOMPARE(w->connectionPhase(), ConnectionPhase::Disconnected);
+            QTRY_VERIFY(!link()->isOpen());
+            break;
+        case UnitLost:
+            receive(w, meterFrame(Store::K32, false, true));
+            QTRY_VERIFY(services.texts().contains(u("从机A连接已断开!")));  // shown after the message
+            QCOMPARE(unitPresentA, 0);
             break;
         case OtherReturn:
             QVERIFY(QMetaObject::invokeMethod(w, "enterInterface", Q_ARG(int, fx1Item + 1)));
@@ -345,9 +359,11 @@ private slots:
 
     // The effect preset dialog is a wait. However the link went while it was
     // open (the console's end, a loss the time-out found, a loss and a new
-    // connection), a preset click stores and sends nothing, the box says why
-    // and the dialog closes; with another return shown it closes and says
-    // nothing. With nothing changed the click recalls the preset.
+    // connection, the user's disconnect), a preset click stores and sends
+    // nothing, the box says why and the dialog closes; with another return
+    // shown it closes and says nothing. With nothing changed, or only a unit
+    // gone (the console's link and returns are untouched), the click recalls
+    // the preset on the console.
     void presetDialogRechecks_data()
     {
         QTest::addColumn<int>("change");
@@ -356,13 +372,16 @@ private slots:
         QTest::newRow("console end") << int(ConsoleEnd) << u("请先连接到设备!");
         QTest::newRow("link lost") << int(LinkLost) << u("请先连接到设备!");
         QTest::newRow("link lost and connected again") << int(LinkLostAndBack) << u("请先连接到设备!");
+        QTest::newRow("the user's disconnect") << int(UserDisconnect) << u("请先连接到设备!");
+        QTest::newRow("a unit is lost") << int(UnitLost) << u("调用完成!");
         QTest::newRow("another return shown") << int(OtherReturn) << QString();
     }
     void presetDialogRechecks()
     {
         QFETCH(int, change);
         QFETCH(QString, box);
-        MainWindow *w = connectedWindow(false);
+        // Units only where one goes: a meter frame leaves levels that a link's reset clears.
+        MainWindow *w = connectedWindow(change == UnitLost);
         QVERIFY(QMetaObject::invokeMethod(w, "enterInterface", Q_ARG(int, fx1Item)));
         auto *page = qobject_cast<EFF_View *>(w->findChild<MainView *>()->page(MainView::FxPage));
         QVERIFY(page && page->isVisible());
@@ -384,9 +403,12 @@ private slots:
         QCOMPARE(services.dialogs.size(), 1);
         QCOMPARE(texts, box.isEmpty() ? QStringList() : QStringList{box});
         QVERIFY(closed);
-        if (change == NoChange) {
-            QCOMPARE(session.sent().size(), 1);
+        if (change == NoChange || change == UnitLost) {
+            // The console's own recall, not wrapped for a unit.
+            const QByteArray recall = QByteArray(1, char(ParamId::FxPreset)) + char(fx1Item) + char(6);
+            QCOMPARE(session.sent(), QList<QByteArray>{recall});
             QCOMPARE(int(Store::fxReturn(fx1Item)->byte(FxByte::Preset)), 6);
+            QCOMPARE(std::memcmp(Store::fxReturn(fx1Item + 1), &before[1], sizeof before[1]), 0);
             return;
         }
         QVERIFY(session.sent().isEmpty());

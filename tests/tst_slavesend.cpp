@@ -251,26 +251,37 @@ private slots:
         QCOMPARE(sent(frames), payload.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{payload});
     }
 
-    // The dialog speaks to the side it was opened for: when the window shows
-    // the other unit later, it does not turn into the other mode and send there.
+    // The dialog speaks to the side it was opened for: its frames go to the
+    // unit whose page opened it, and when the window shows another side later
+    // it does not turn into the other mode and send there.
     void sideFixedAtOpening_data()
     {
         QTest::addColumn<int>("unit");
         QTest::addColumn<int>("openedOn");  // the unit whose page opened it
-        QTest::newRow("A's own, unit B shown later") << 1 << 1;
-        QTest::newRow("A's as a bridge, unit A shown later") << 1 << 2;
-        QTest::newRow("B's own, unit A shown later") << 2 << 2;
+        QTest::addColumn<int>("later");     // the side the window shows afterwards
+        QTest::newRow("A's own, unit B shown later") << 1 << 1 << 2;
+        QTest::newRow("A's as a bridge, unit A shown later") << 1 << 2 << 1;
+        QTest::newRow("B's own, unit A shown later") << 2 << 2 << 1;
+        QTest::newRow("B's as a bridge, unit B shown later") << 2 << 1 << 2;
+        QTest::newRow("B's as a bridge, the console shown later") << 2 << 1 << 0;
     }
     void sideFixedAtOpening()
     {
         QFETCH(int, unit);
         QFETCH(int, openedOn);
+        QFETCH(int, later);
         build(unit, openedOn, unit - 1, 3);
         dialog->SetMonitorVisible(true);
         dialog->RefreshFromData();
-        unitMode = 3 - openedOn;
-        const UnitTables a = unitTables[0], b = unitTables[1];
         QSignalSpy frames(dialog.get(), &SlaveSendBase::CommunicationWrite);
+        dialog->form()->outputSwitch(1)->click();
+        QCOMPARE(sent(frames).size(), 1);
+        QVERIFY(sent(frames).at(0).startsWith(QByteArray(1, char(MsgByte::Unit)) + char(openedOn)));
+        QCOMPARE(unitTables[unit - 1].channel[3][ChannelWord::OutSwitch + 1], 127);
+
+        frames.clear();
+        unitMode = later;
+        const UnitTables a = unitTables[0], b = unitTables[1];
         dialog->form()->outputSwitch(0)->click();
         dialog->form()->horizontalSlider_EFF1_VOL_SEND->setValue(90);
         dialog->form()->toolButton_ToPFLS_SW->click();

@@ -11,7 +11,8 @@
 //                                                  that unit's container and overview only
 //   vumeterChange()                  once per accepted meter frame: UpdateVumeter()/setLevelValue()
 //   FxModeChange()                   effect data stored: relayed to the effect pages
-//   IoWrite(frame)                   unqueued write of the transfer-complete notice (link onWrite)
+//   IoWrite(frame)                   unqueued write of the transfer-complete notice (link onWrite),
+//                                    also when the window asks for it (sendTransferComplete)
 //   dataBatches(stream)              joined batch slices, back to the link
 //   connectionReply(payload)         F7, F1 .., FF F7: the connection state machine handles them
 //   fullDumpEnded()                  F2 00 was parsed and the notice sent: the state machine ends
@@ -79,6 +80,9 @@ public:
     void setLastPlayerStatus(int status) { lastPlayerStatusValue = status; }
     // Drops a batch set being joined (on connect and disconnect).
     void resetBatch() { batch.reset(); }
+    // The transfer-complete notice, on IoWrite: the one sender for every receive
+    // the console must be told has ended (a dump parsed, a pushed image confirmed).
+    void sendTransferComplete();
 
     // Effect-block bodies (47 bytes: preset, five block types, then the parameter groups
     // in block order). A shorter body or an index outside the table stores nothing.
@@ -128,7 +132,6 @@ private:
     // replydispatcher.cpp
     void sync(int type, int item, int a = 0, int b = 0, int c = 0, int d = 0, int e = 0);
     void unitSync(int unit, int type, int item, int a = 0, int b = 0, int c = 0, int d = 0, int e = 0);
-    void sendTransferComplete();
     void routeF2(const QByteArray &p);
     // replyechoes.cpp: parameter echoes 1..62 at top level
     bool isEchoCode(int code) const;
