@@ -215,6 +215,7 @@ public:
         EchoCurve,
         EchoLink,
         EchoPanFromSub,  // pan slider to the echoed value, read-out from the store
+        EchoOutSwitch,   // the send to unit output sub + 1 (OUT1-8) of a unit input
         EchoPageOwn = 100  // first action a page handles itself in applyEcho
     };
     struct EchoRow {

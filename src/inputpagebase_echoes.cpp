@@ -11,6 +11,8 @@
 #include <QAbstractButton>
 
 namespace {
+constexpr int UnitOutSwitches = 8;  // a unit input's sends to the unit's OUT1-8
+
 // The switch row of a page that shows `word`, or nullptr.
 const InputPageBase::SwitchSpec *specOfWord(const InputPageBase::Profile &profile, int word)
 {
@@ -163,6 +165,10 @@ void InputPageBase::applyEcho(int action, int, int sub)
         break;
     case EchoLink:
         refreshWord(ChannelWord::LinkPartner);
+        break;
+    case EchoOutSwitch:
+        if (sub >= 0 && sub < UnitOutSwitches)
+            refreshWord(ChannelWord::OutSwitch + sub);
         break;
     default:
         break;

@@ -40,7 +40,7 @@ using namespace EqBlockTesting;
 
 namespace {
 
-enum View { ConsoleChannel1, ChannelOverview, UnitAChannel1, UnitAOverview, UnitBChannel1 };
+enum View { ConsoleChannel1, ChannelOverview, UnitAChannel1, UnitADigital, UnitAOverview, UnitBChannel1 };
 
 constexpr int Band = 2;       // the band every report moves
 constexpr int StoredGain = 120;
@@ -64,7 +64,11 @@ QByteArray bandReport(int side, int item = 0)
     return side == 0 ? p : bytes({MsgByte::Unit, 1}) + p;
 }
 
-int32_t *channel1(int side) { return side == 0 ? channelTable[0].w : Store::unitChannel(1, unitInputItem)->w; }
+// The record of `item`: the console's, or unit A's.
+int32_t *channelOf(int side, int item)
+{
+    return side == 0 ? channelTable[item].w : Store::unitChannel(1, item)->w;
+}
 
 QAbstractSlider *bandSlider(QWidget *page, int band)
 {
@@ -83,8 +87,8 @@ QString gainText(int index) { return QString::number(double(AllData::gainIndexTo
 
 // ---- Hidden pages of every kind ------------------------------------------------
 
-// The detail pages: the console's six kinds, then unit A's input, output and effects pages.
-enum PageKind { Mono, Stereo, Digital, FxReturn, Aux, Main, UnitInput, UnitOutput, UnitFx };
+// The detail pages: the console's six kinds, then unit A's input, digital, output and effects pages.
+enum PageKind { Mono, Stereo, Digital, FxReturn, Aux, Main, UnitInput, UnitDigital, UnitOutput, UnitFx };
 // What the console reports while the page is hidden (or nothing: the page
 // is only hidden and shown again). The fader block names no detail page's
 // item.
@@ -109,6 +113,7 @@ Target targetOf(int kind)
     case Aux: return {Store::firstAuxItem(), Store::output(Store::firstAuxItem())->w, &OutputMap, 15};
     case Main: return {mainItem, Store::output(mainItem)->w, &OutputMap, 31};
     case UnitInput: return {unitInputItem, Store::unitChannel(1, unitInputItem)->w, &ChannelMap, 5};
+    case UnitDigital: return {unitDigitalItem, Store::unitChannel(1, unitDigitalItem)->w, &ChannelMap, 5};
     case UnitOutput: return {unitOutputItem[0], Store::unitOutput(1, unitOutputItem[0])->w, &OutputMap, 11};
     default: return {unitFx1Item, Store::unitFxReturn(1, unitFx1Item)->w, &FxMap, 5};
     }
@@ -205,6 +210,10 @@ class TestPagesInView : public QObject {
             break;
         case ChannelOverview:
             QVERIFY(QMetaObject::invokeMethod(w, "enterSelectWindow"));
+            break;
+        case UnitADigital:
+            go(w, UnitAChannel1);
+            select(w, unitDigitalItem);
             break;
         case UnitAOverview:
             QVERIFY(QMetaObject::invokeMethod(w, "enterSlaveWindow"));
@@ -391,35 +400,45 @@ private slots:
     void pageOutOfViewReloadsWhenShown();
     void hiddenPageShowsStore_data();
     void hiddenPageShowsStore();
+    void unitDigitalReportInView_data();
+    void unitDigitalReportInView();
     void effectDataWaitsForPage_data();
     void effectDataWaitsForPage();
 };
 
 void TestPagesInView::reportWaitsForPage_data()
 {
-    QTest::addColumn<int>("side");   // 0 the console, 1 unit A
-    QTest::addColumn<int>("front");  // in view when the report comes
-    QTest::newRow("console, channel 1 in view") << 0 << int(ConsoleChannel1);
-    QTest::newRow("console, channel overview in front") << 0 << int(ChannelOverview);
-    QTest::newRow("console, unit A channel 1 in front") << 0 << int(UnitAChannel1);
-    QTest::newRow("unit A, unit A channel 1 in view") << 1 << int(UnitAChannel1);
-    QTest::newRow("unit A, unit A overview in front") << 1 << int(UnitAOverview);
-    QTest::newRow("unit A, unit B channel 1 in front") << 1 << int(UnitBChannel1);
+    QTest::addColumn<int>("side");      // 0 the console, 1 unit A
+    QTest::addColumn<int>("pageView");  // the page of the reported item
+    QTest::addColumn<int>("front");     // in view when the report comes
+    QTest::newRow("console, channel 1 in view") << 0 << int(ConsoleChannel1) << int(ConsoleChannel1);
+    QTest::newRow("console, channel overview in front") << 0 << int(ConsoleChannel1) << int(ChannelOverview);
+    QTest::newRow("console, unit A channel 1 in front") << 0 << int(ConsoleChannel1) << int(UnitAChannel1);
+    QTest::newRow("unit A, unit A channel 1 in view") << 1 << int(UnitAChannel1) << int(UnitAChannel1);
+    QTest::newRow("unit A, unit A overview in front") << 1 << int(UnitAChannel1) << int(UnitAOverview);
+    QTest::newRow("unit A, unit B channel 1 in front") << 1 << int(UnitAChannel1) << int(UnitBChannel1);
+    QTest::newRow("unit A digital, in view") << 1 << int(UnitADigital) << int(UnitADigital);
+    QTest::newRow("unit A digital, unit A channel 1 in front") << 1 << int(UnitADigital) << int(UnitAChannel1);
+    QTest::newRow("unit A digital, unit A overview in front") << 1 << int(UnitADigital) << int(UnitAOverview);
+    QTest::newRow("unit A digital, unit B channel 1 in front") << 1 << int(UnitADigital) << int(UnitBChannel1);
 }
 
-// Channel 1's page (of the report's side) was shown first and shows the
-// stored band; then `front` is put in view and the report comes.
+// The page of the reported item (channel 1 or unit A's digital input, on the
+// report's side) was shown first and shows the stored band; then `front` is
+// put in view and the report comes.
 void TestPagesInView::reportWaitsForPage()
 {
     QFETCH(int, side);
+    QFETCH(int, pageView);
     QFETCH(int, front);
     MainWindow *w = unitsPresent();
     auto *mainView = w->findChild<MainView *>();
     auto *containerA = w->findChild<SlaveAmainview *>();
     QVERIFY(mainView && containerA);
-    channel1(side)[ChannelWord::EqGain + Band] = StoredGain;
+    const int item = pageView == UnitADigital ? unitDigitalItem : 0;
+    int32_t *record = channelOf(side, item);
+    record[ChannelWord::EqGain + Band] = StoredGain;
 
-    const int pageView = side == 0 ? ConsoleChannel1 : UnitAChannel1;
     go(w, pageView);
     QWidget *page = side == 0 ? mainView->currentPage() : containerA->currentPage();
     Chartview *chart = side == 0 ? mainView->chart() : containerA->chart();
@@ -429,9 +448,9 @@ void TestPagesInView::reportWaitsForPage()
     const EqCurveParams before = chart->params();
     const QString textBefore = bandGainEdit(page, Band)->text();
 
-    w->replyDispatcher()->dispatch(bandReport(side));
+    w->replyDispatcher()->dispatch(bandReport(side, item));
 
-    QCOMPARE(int(channel1(side)[ChannelWord::EqGain + Band]), ReportedGain);
+    QCOMPARE(int(record[ChannelWord::EqGain + Band]), ReportedGain);
     const float reportedDb = AllData::gainIndexToDb(ReportedGain);
     if (front == pageView) {
         QCOMPARE(bandSlider(page, Band)->value(), ReportedGain);
@@ -547,8 +566,9 @@ void TestPagesInView::hiddenPageShowsStore_data()
     QTest::addColumn<int>("report");
     QTest::addColumn<int>("hider");
     QTest::addColumn<int>("way");
-    static const char *const kinds[] = {"mono",        "stereo",      "digital",     "effects return", "AUX",
-                                        "MAIN",        "unit input",  "unit output", "unit effects"};
+    static const char *const kinds[] = {"mono",       "stereo",       "digital",     "effects return",
+                                        "AUX",        "MAIN",         "unit input",  "unit digital",
+                                        "unit output", "unit effects"};
     static const char *const reports[] = {"nothing reported", "band",           "filter+EQ block",
                                           "EQ reset",         "partner's reset", "language change",
                                           "fader block"};
@@ -614,6 +634,85 @@ void TestPagesInView::hiddenPageShowsStore()
     if (report != NoReport && report != FaderBlock)
         QVERIFY2(loaded != before, "the report changes what the page shows");
     const QString difference = PageLooks::firstDifference(shown, loaded);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestPagesInView::unitDigitalReportInView_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QByteArray>("setup");   // what the unit reported before the page was shown
+    QTest::addColumn<QByteArray>("report");  // and reports while it is in view
+    const int D = unitDigitalItem;
+    const int On = 127;
+    const struct {
+        const char *name;
+        QByteArray setup, report;
+    } kinds[] = {
+        {"low cut frequency", bytes({ParamId::LowCutFreq, D, 0, 100}), bytes({ParamId::LowCutFreq, D, 0x01, 0xF4})},
+        {"high cut frequency", bytes({ParamId::HighCutFreq, D, 0x3A, 0x98}),
+         bytes({ParamId::HighCutFreq, D, 0x1F, 0x40})},
+        {"low cut type", bytes({ParamId::LowCutType, D, 1}), bytes({ParamId::LowCutType, D, 4})},
+        {"high cut type", bytes({ParamId::HighCutType, D, 4}), bytes({ParamId::HighCutType, D, 1})},
+        {"EQ switch", bytes({ParamId::EqOn, D, 0}), bytes({ParamId::EqOn, D, On})},
+        {"band 1", bytes({ParamId::EqBand, D, 0, 200, 40, 0x01, 0x2C}),
+         bytes({ParamId::EqBand, D, 0, 30, 80, 0x00, 0x64})},
+        {"band 5", bytes({ParamId::EqBand, D, 4, 150, 15, 0x3A, 0x98}),
+         bytes({ParamId::EqBand, D, 4, 90, 60, 0x13, 0x88})},
+        {"compressor switch", bytes({ParamId::DynamicsOn, D, On}), bytes({ParamId::DynamicsOn, D, 0})},
+        {"compressor", bytes({ParamId::Dynamics, D, 60, 99, 1, 1, 0, 0}),
+         bytes({ParamId::Dynamics, D, 20, 40, 30, 50, 0, 0})},
+        {"band 1 shape", bytes({ParamId::BandShape, D, 0, 0}), bytes({ParamId::BandShape, D, 0, EqShelfShape})},
+        {"band 5 shape", bytes({ParamId::BandShape, D, 1, EqShelfShape}), bytes({ParamId::BandShape, D, 1, 0})},
+        {"OUT1 on", bytes({ParamId::OutAssign, D, 0, 0}), bytes({ParamId::OutAssign, D, 0, On})},
+        {"OUT8 off", bytes({ParamId::OutAssign, D, 7, On}), bytes({ParamId::OutAssign, D, 7, 0})},
+    };
+    for (int model : {int(Store::K32), int(Store::K20)})
+        for (int unit : {1, 2})
+            for (const auto &k : kinds)
+                QTest::addRow("%s unit %s: %s", modelName(model), unit == 1 ? "A" : "B", k.name)
+                    << model << unit << k.setup << k.report;
+}
+
+// The unit's digital input page in view takes every report of its item at
+// once: it, its container's strips and the chart look as a fresh load of the
+// same store, and not as before the report.
+void TestPagesInView::unitDigitalReportInView()
+{
+    QFETCH(int, model);
+    QFETCH(int, unit);
+    QFETCH(QByteArray, setup);
+    QFETCH(QByteArray, report);
+    keepWindow(model);
+    QVERIFY(kept);
+    MainWindow *w = kept;
+    ReplyDispatcher *d = w->replyDispatcher();
+    switchLanguage(w, false);
+    go(w, unit == 1 ? UnitAChannel1 : UnitBChannel1);
+    auto *container = unit == 1 ? static_cast<SlaveMainViewBase *>(w->findChild<SlaveAmainview *>())
+                                : w->findChild<SlaveBmainview *>();
+    const QByteArray wrap = bytes({MsgByte::Unit, unit});
+    d->dispatch(wrap + setup);
+    select(w, unitDigitalItem);
+    QWidget *page = container->currentPage();
+    QCOMPARE(page, container->page(SlaveMainViewBase::DigitalPage));
+    QVERIFY(page->isVisibleTo(w));
+    auto looks = [&] {
+        QStringList out;
+        PageLooks::addLooks(out, page);
+        PageLooks::addLooks(out, container, page->parentWidget());
+        PageLooks::addChart(out, container->chart());
+        return out;
+    };
+    const QStringList before = looks();
+
+    d->dispatch(wrap + report);
+    const QStringList after = looks();
+    select(w, unitDigitalItem);
+    const QStringList loaded = looks();
+
+    QVERIFY2(loaded != before, "the report changes what the page shows");
+    const QString difference = PageLooks::firstDifference(after, loaded);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

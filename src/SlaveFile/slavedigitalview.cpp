@@ -33,6 +33,23 @@ QVector<Spec> digitalSwitches()
     return s;
 }
 
+// Filters, EQ, compressor, band shapes and the sends to the unit's outputs,
+// each shown from the store. The page has one item, so no row needs a guard.
+QVector<InputPageBase::EchoRow> digitalEchoes()
+{
+    using B = InputPageBase;
+    using Guard = B::EchoGuard;
+    return InputProfiles::filterEqEchoes(Guard::None) + InputProfiles::dynamicsEchoes(Guard::None, false)
+           + QVector<B::EchoRow>{
+               {ParamId::BandShape, -1, Guard::None, B::EchoBandShape},
+               {ParamId::OutAssign, -1, Guard::None, B::EchoOutSwitch},
+               // No unit message carries the filter+EQ block (a unit's wrapped F2 is its dump or
+               // its fader block): kept so the page takes a block as the console's pages do; only
+               // tests reach it.
+               {MsgByte::Bulk, MsgByte::BulkFxMode, Guard::None, B::EchoCurve},
+           };
+}
+
 InputPageBase::Profile buildProfile(int unit)
 {
     InputPageBase::Profile p;
@@ -55,9 +72,7 @@ InputPageBase::Profile buildProfile(int unit)
     n.kneeButtons = false;
     n.auxSends = false;
     p.switches = digitalSwitches();
-    // No unit message carries the filter+EQ block (a unit's wrapped F2 is its dump or its fader
-    // block): kept so the page takes a block as the console's pages do; only tests reach it.
-    p.echoes = {{MsgByte::Bulk, MsgByte::BulkFxMode, InputPageBase::EchoGuard::None, InputPageBase::EchoCurve}};
+    p.echoes = digitalEchoes();
     p.texts = InputProfiles::texts(InputProfiles::DigitalForm)
               + InputProfiles::Texts{{"label_title", QT_TRANSLATE_NOOP("QLabel", "数字通道")}};
     return p;

@@ -3,8 +3,8 @@
 // unit's chart, filters, limiter and the sends to the unit's outputs OUT1-8.
 // The shared input-page machinery does the work from this page's profile over
 // the unit's channel table; SlaveADigitalView and SlaveBDigitalView fix the
-// unit. Of the reports it takes only the filter+EQ block, which it shows
-// whole; for the rest it re-reads the store when shown.
+// unit. A report of its item shows at once while the page is in view, as on
+// the unit's other pages; out of view the page re-reads the store when shown.
 
 #include "inputpagebase.h"
 

@@ -67,7 +67,7 @@ QVector<InputPageBase::EchoRow> unitEchoes()
                {ParamId::Delay, -1, Guard::None, B::EchoDelay},
                {ParamId::BandShape, -1, Guard::None, B::EchoBandShape},
                {ParamId::MainAssign, -1, Guard::None, S::EchoRefreshId},
-               {ParamId::OutAssign, -1, Guard::None, S::EchoRefreshOutput},
+               {ParamId::OutAssign, -1, Guard::None, B::EchoOutSwitch},
                {ParamId::AuxPrePost, -1, Guard::None, S::EchoPrePostRow},
                {ParamId::UnitAuxSwitch, -1, Guard::None, S::EchoPrePostRow},
                {ParamId::Phantom, -1, Guard::None, B::EchoPhantom},
@@ -285,9 +285,6 @@ void SlaveInputViewBase::applyEcho(int action, int item, int sub)
     switch (action) {
     case EchoRefreshId:
         RefreshItem(sub);
-        break;
-    case EchoRefreshOutput:
-        RefreshItem(sub + 2);
         break;
     case EchoPrePostRow:
         if (sub >= 0 && sub < 12)

@@ -35,7 +35,6 @@ public:
     // Echo actions of this page only.
     enum OwnEcho : int {
         EchoRefreshId = EchoPageOwn,  // RefreshItem(value)
-        EchoRefreshOutput,            // RefreshItem(value + 2)
         EchoPrePostRow,
         EchoMonitor,
         EchoRouteSide,
