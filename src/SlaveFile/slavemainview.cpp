@@ -134,7 +134,7 @@ void SlaveMainViewBase::connectPages()
     for (const auto &hooks : m_pages)
         connect(hooks->widget(), SIGNAL(CommunicationWrite(QByteArray, QByteArray)), this,
                 SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
-    // The digital page's profile takes only the filter+EQ block of its reports.
+    // Each page takes the reports of its own item, at once while in view.
     for (QWidget *page : {input, m_pages[DigitalPage]->widget(), effects, output})
         connect(this, SIGNAL(setSynchronized_sign(int, int, int, int, int, int, int)), page,
                 SLOT(setSynchronized(int, int, int, int, int, int, int)));
