@@ -354,6 +354,8 @@ private slots:
             unitInput->sendDialog()->show();
             shot(unitInput->sendDialog(), "unitA_send");
             unitInput->sendDialog()->hide();
+            enter(unitDigitalItem);
+            shot(window.get(), "unitA_digital");
             enter(unitFx1Item);
             shot(window.get(), "unitA_effects");
         }
