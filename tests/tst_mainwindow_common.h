@@ -2,6 +2,7 @@
 // Shared by the main-window tests: a working folder whose settings point at
 // 127.0.0.1, non-blocking message boxes, a window per model, and frame decoding.
 #include "communicationexecute.h"
+#include "loginwindow.h"
 #include "mainwindow.h"
 #include "memorydevice.h"
 #include "storefixture.h"
@@ -95,6 +96,23 @@ public:
             w->show();
         return w;
     }
+    // A window as the program's start makes it: a fresh store, then the
+    // model chosen on the start dialog, which installs the language the
+    // settings name (and with it every page's labels and what they hide for
+    // the model) and shows the window maximised.
+    MainWindow *startedWindow(int model)
+    {
+        StoreFixture::reset(model);
+        ui.clear();
+        if (!login)
+            login = std::make_unique<Loginwindow>();
+        login->setVersionTexts();
+        login->MainWindow_Select(model);
+        auto *w = qobject_cast<MainWindow *>(login->mainWindow());
+        if (w)
+            windows << w;
+        return w;
+    }
     // Every window but `kept`, which stays for the next test.
     void dropWindows(const MainWindow *kept = nullptr)
     {
@@ -106,6 +124,8 @@ public:
                 delete w.data();
         }
         windows = left;
+        if (left.isEmpty())
+            login.reset();  // and with it the language it installed
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -113,6 +133,7 @@ public:
     QString oldCwd;
     RecordingUiServices ui;
     QList<QPointer<MainWindow>> windows;
+    std::unique_ptr<Loginwindow> login;  // the start dialog of startedWindow()
 };
 
 }  // namespace MainWindowTest

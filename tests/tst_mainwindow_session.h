@@ -127,7 +127,11 @@ public:
     // A connected window of the model; both units present with their data when asked.
     MainWindow *connectedWindow(bool units = true, int model = Store::K32)
     {
-        MainWindow *w = env.window(model);
+        return connectWindow(env.window(model), units);
+    }
+    // The same for a window made elsewhere (the program's start).
+    MainWindow *connectWindow(MainWindow *w, bool units = true)
+    {
         spies.clear();
         QList<QObject *> senders = {w, w->findChild<MainView *>(), w->findChild<K_SelectView *>(),
                                     w->findChild<Load_Save *>()};
@@ -139,7 +143,7 @@ public:
             spies.push_back(std::make_unique<QSignalSpy>(o, SIGNAL(CommunicationWrite(QByteArray, QByteArray))));
         connect(w);
         if (units) {
-            receive(w, meterFrame(model, true, true));
+            receive(w, meterFrame(modelIndex, true, true));
             w->replyDispatcher()->setUnitNotLoaded(1, false);
             w->replyDispatcher()->setUnitNotLoaded(2, false);
         }

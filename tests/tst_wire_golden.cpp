@@ -2,10 +2,11 @@
 // every page and dialog, on K32 and K20: the console's pages and tool dialogs
 // with the console's side shown, each unit's pages and dialogs from that
 // unit's side, and the DCA and feedback dialogs left open while a unit's page
-// is shown. Driven through the main window connected over the in-memory link
-// only (clicks, slider steps, combo entries, typed numbers, menu entries,
-// chart drags, list double-clicks); the frames every sender under the window
-// hands on are recorded in the order they leave. Each page or dialog starts
+// is shown. Driven through the main window (clicks, slider steps, combo
+// entries, typed numbers, menu entries, chart drags, list double-clicks),
+// made as the program's start makes it, its charts held at one size, and
+// connected over the in-memory link only; the frames every sender under the
+// window hands on are recorded in the order they leave. Each page or dialog starts
 // from the connected window's state: the other windows closed, the store as
 // it was, everything read again as the console's re-read does it. The lines
 // are compared with the golden file; VANTREL_WRITE_GOLDEN=1 writes it again
@@ -14,7 +15,6 @@
 #include "tst_mainwindow_session.h"
 #include "tst_wire_golden_driver.h"
 
-#include "buildcodes.h"
 #include "dumpcodec.h"
 #include "selectstrips.h"
 #include "slaveA_mainview.h"
@@ -39,8 +39,15 @@ using namespace WireGolden;
 
 namespace {
 
-// Of a chart drag's frames, the message and the item, after a unit's wrapper.
-constexpr int ChartDragHead = 2;
+// The size every chart of the window is held at. A chart turns pixels into
+// values through its plot's scales (a drag's hertz and decibels, a cut
+// slider's position and hertz), and lays the plot out from its own size
+// alone: fixed margins, no font metrics, logical pixels at any device pixel
+// ratio. Held at one size, it sends the same bytes whatever the fonts, their
+// resolution or the screen make of the page around it. This is the size the
+// console's and the units' pages give it in a window at its own size on the
+// offscreen platform.
+constexpr QSize PinnedChartSize(1022, 211);
 
 // Every CommunicationWrite and IoWrite of the objects it is attached to, in
 // the order they are emitted. A page's frame reaches the link through its
@@ -64,21 +71,14 @@ public:
     }
     void clear() { frames.clear(); }
     // "-" for nothing, else each payload in hex; unacknowledged notices marked.
-    // `head`: only the first bytes of each payload (past a unit's wrapper),
-    // the rest as "..".
-    QString text(int head = -1) const
+    QString text() const
     {
         if (frames.isEmpty())
             return QStringLiteral("-");
         QStringList parts;
-        for (const Sent &s : frames) {
-            const QByteArray payload = payloadOf(s.frame);
-            const int keep = head + (payload.startsWith(char(MsgByte::Unit)) ? 2 : 0);
-            const bool cut = head >= 0 && payload.size() > keep;
+        for (const Sent &s : frames)
             parts << (s.notice ? QStringLiteral("notice ") : QString())
-                         + QString::fromLatin1((cut ? payload.left(keep) : payload).toHex(' '))
-                         + (cut ? QStringLiteral(" ..") : QString());
-        }
+                         + QString::fromLatin1(payloadOf(s.frame).toHex(' '));
         return parts.join(QStringLiteral(" ; "));
     }
 
@@ -461,7 +461,10 @@ Pages TestWireGolden::newWindow(int model)
         const std::function<int(QDialog *)> run = execHandler;
         return run ? run(d) : int(QDialog::Rejected);
     };
-    MainWindow *w = session.connectedWindow(true, model);
+    MainWindow *w = env.startedWindow(model);
+    for (Chartview *chart : w->findChildren<Chartview *>())
+        chart->setFixedSize(PinnedChartSize);
+    session.connectWindow(w);
     // The window's pages and dialogs, and any window of the program's own.
     recorder.attach(w);
     for (QWidget *top : QApplication::topLevelWidgets())
@@ -543,10 +546,7 @@ void TestWireGolden::driveControls(const Pages &win, const QString &prefix, cons
                 focused->clearFocus();
             // Queued slot calls run; painting waits for the next section.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-            // A drag's values follow the chart's laid-out size in pixels, and
-            // so the fonts of the machine: only where it goes is kept of it.
-            const int head = c.kind == Kind::ChartHandle ? ChartDragHead : -1;
-            lines << prefix + QStringLiteral(" | ") + c.key + QStringLiteral(" | ") + recorder.text(head);
+            lines << prefix + QStringLiteral(" | ") + c.key + QStringLiteral(" | ") + recorder.text();
         }
     }
     execHandler = nullptr;
