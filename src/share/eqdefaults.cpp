@@ -13,21 +13,15 @@ constexpr int InputBands = 5;
 constexpr int AuxBands = 15;
 constexpr int UnitOutputBands = 11;
 
-// The three EQ arrays of one record and how many bands its EQ has (0: none).
-struct EqArrays {
-    int *gains = nullptr;
-    int *freqs = nullptr;
-    int *qs = nullptr;
-    int bands = 0;
-};
-
 template <class Record>
-EqArrays arraysOf(Record &r, int gain, int freq, int q, int bands)
+EqDefaults::Arrays arraysOf(Record &r, int gain, int freq, int q, int bands)
 {
     return {&r[gain], &r[freq], &r[q], bands};
 }
 
-EqArrays eqOf(Side side, int item)
+}  // namespace
+
+EqDefaults::Arrays EqDefaults::of(Side side, int item)
 {
     const int unit = static_cast<int>(side);
     if (unit < 0 || unit > 2)
@@ -43,11 +37,9 @@ EqArrays eqOf(Side side, int item)
     return {};
 }
 
-}  // namespace
-
 bool EqDefaults::load(Side side, int item)
 {
-    const EqArrays eq = eqOf(side, item);
+    const Arrays eq = of(side, item);
     if (!eq.bands)
         return false;
     StoreDefaults::loadDefaultEq(eq.gains, eq.freqs, eq.qs, eq.bands);
@@ -65,7 +57,7 @@ QVector<BuiltFrame> EqDefaults::reset(Side side, int item)
         return frames;
     }
 
-    const EqArrays eq = eqOf(side, item);
+    const Arrays eq = of(side, item);
     if (!eq.bands)
         return frames;
     int gains[OutputWord::MaxBands], freqs[OutputWord::MaxBands], qs[OutputWord::MaxBands];

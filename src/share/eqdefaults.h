@@ -12,10 +12,20 @@
 
 class EqDefaults {
 public:
-    // Loads the built-in EQ into `item`'s record on `side`: 5 bands for
-    // inputs and effect returns, 15 for the console's AUX buses, 31 for MAIN,
-    // 11 for a unit's outputs. False (and nothing written) when the side has
-    // no EQ record for the item.
+    // The three EQ word arrays of one record and its number of bands (0: the
+    // side has no EQ record for the item, and the pointers are null).
+    struct Arrays {
+        int *gains = nullptr;
+        int *freqs = nullptr;
+        int *qs = nullptr;
+        int bands = 0;
+    };
+    // `item`'s EQ on `side`: 5 bands for inputs and effect returns, 15 for
+    // the console's AUX buses, 31 for MAIN, 11 for a unit's outputs.
+    static Arrays of(Side side, int item);
+
+    // Loads the built-in EQ into `item`'s record on `side`. False (and
+    // nothing written) when the side has no EQ record for the item.
     static bool load(Side side, int item);
 
     // Loads as `load` does and returns what tells the side, in order:

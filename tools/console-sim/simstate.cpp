@@ -3,6 +3,7 @@
 #include "alldata.h"
 #include "buildcodes.h"
 #include "dumplayouts.h"
+#include "eqdefaults.h"
 #include "replydispatcher.h"
 
 #include <QStringList>
@@ -246,29 +247,18 @@ int SimState::recallPreset(int item, int preset, int unit)
 
 QString SimState::eqText(int unit, int item)
 {
-    const int32_t *gains = nullptr, *qs = nullptr, *freqs = nullptr;
-    int bands = 0;
     if (unit < 0 || unit > 2)
         return QString();
-    if (const ChannelRecord *c = unit ? Store::unitChannel(unit, item) : Store::channel(item)) {
-        gains = &(*c)[ChannelWord::EqGain], qs = &(*c)[ChannelWord::EqQ], freqs = &(*c)[ChannelWord::EqFreq];
-        bands = 5;
-    } else if (const FxReturnRecord *f = unit ? Store::unitFxReturn(unit, item) : Store::fxReturn(item)) {
-        gains = &(*f)[FxWord::EqGain], qs = &(*f)[FxWord::EqQ], freqs = &(*f)[FxWord::EqFreq];
-        bands = 5;
-    } else if (const OutputRecord *o = unit ? Store::unitOutput(unit, item) : Store::output(item)) {
-        gains = &(*o)[OutputWord::EqGain], qs = &(*o)[OutputWord::EqQ], freqs = &(*o)[OutputWord::EqFreq];
-        bands = unit ? 11 : (item == mainItem ? int(OutputWord::MaxBands) : 15);
-    } else {
+    const EqDefaults::Arrays eq = EqDefaults::of(sideOf(unit), item);
+    if (!eq.bands)
         return QString();
-    }
-    const auto list = [bands](const int32_t *words) {
+    const auto list = [&eq](const int *words) {
         QStringList out;
-        for (int b = 0; b < bands; ++b)
+        for (int b = 0; b < eq.bands; ++b)
             out << QString::number(words[b]);
         return out.join(QLatin1Char(','));
     };
-    return QStringLiteral("gains %1 qs %2 freqs %3").arg(list(gains), list(qs), list(freqs));
+    return QStringLiteral("gains %1 qs %2 freqs %3").arg(list(eq.gains), list(eq.qs), list(eq.freqs));
 }
 
 QByteArray SimState::effectBlockReport(int item)
