@@ -1,9 +1,11 @@
 // Cost of one frame build on the edit path (a fader move sends one frame per
 // step), for the console and for a unit (which copies the 2 KB unit block first),
-// and of an empty out-of-range build.
+// and of an empty out-of-range build; and of an EQ reset, which tells the
+// console in one frame and a unit in one band frame per band it changed.
 #include "alldata.h"
 #include "buildcodes.h"
 #include "debuglog.h"
+#include "eqdefaults.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +57,37 @@ void BM_BuildPushAll(benchmark::State &state)
         benchmark::DoNotOptimize(AllData::buildFrame(Side::Console, BuildCode::PushAll, 242, -1, -1));
 }
 BENCHMARK(BM_BuildPushAll);
+
+// Every band off its default before each reset: the most frames a reset sends.
+void disturb(Side side, int item)
+{
+    const EqDefaults::Arrays eq = EqDefaults::of(side, item);
+    for (int b = 0; b < eq.bands; ++b)
+        eq.gains[b] = 100;
+}
+
+void BM_EqResetConsole(benchmark::State &state)
+{
+    prepare();
+    selectedItem = 2;
+    for (auto _ : state) {
+        disturb(Side::Console, 2);
+        benchmark::DoNotOptimize(EqDefaults::reset(Side::Console, 2));
+    }
+}
+BENCHMARK(BM_EqResetConsole);
+
+// A unit output: 11 wrapped band frames.
+void BM_EqResetUnitOutput(benchmark::State &state)
+{
+    prepare();
+    const int item = unitOutputItem[0];
+    for (auto _ : state) {
+        disturb(Side::UnitB, item);
+        benchmark::DoNotOptimize(EqDefaults::reset(Side::UnitB, item));
+    }
+}
+BENCHMARK(BM_EqResetUnitOutput);
 
 }  // namespace
 
