@@ -3,7 +3,8 @@
 // entered through it, a PFL click and a fader step of the unit's page
 // container reach the simulator as unit frames, the DCA dialog left open from
 // the console's page still speaks to the console, a scene recall there reads
-// the console's state again, and the menu goes with the link. The pages and
+// the console's state again, and the menu goes with the link. A unit page's EQ
+// reset reaches that unit and nothing of the console's. The pages and
 // dialogs these paths reach, grabbed in both languages while connected (kept
 // when VANTREL_SHOT_DIR names a folder).
 #include "tst_e2e_connection_sim.h"
@@ -27,6 +28,8 @@
 #include "slaveA_mainview.h"
 #include "slaveB_mainview.h"
 #include "alldata.h"
+#include "eqdefaults.h"
+#include "simstate.h"
 #include "buildcodes.h"
 #include "storefixture.h"
 #include "uiservices.h"
@@ -43,40 +46,6 @@
 #include <memory>
 
 namespace {
-// An EQ's three arrays, and the simulator's text of them.
-struct EqWords {
-    explicit EqWords(int bands = 0) : gains(bands), qs(bands), freqs(bands) {}
-    static EqWords of(const int32_t *g, const int32_t *q, const int32_t *f, int bands)
-    {
-        EqWords w(bands);
-        std::copy(g, g + bands, w.gains.begin());
-        std::copy(q, q + bands, w.qs.begin());
-        std::copy(f, f + bands, w.freqs.begin());
-        return w;
-    }
-    QString text() const
-    {
-        const auto list = [](const QVector<int> &v) {
-            QStringList out;
-            for (int x : v)
-                out << QString::number(x);
-            return out.join(QLatin1Char(','));
-        };
-        return QStringLiteral("gains %1 qs %2 freqs %3").arg(list(gains), list(qs), list(freqs));
-    }
-    QVector<int> gains, qs, freqs;
-};
-
-// What the program's store holds of a unit item's EQ: a channel's or an output's.
-EqWords eqWords(int unit, int item, int bands)
-{
-    if (const ChannelRecord *c = Store::unitChannel(unit, item))
-        return EqWords::of(&(*c)[ChannelWord::EqGain], &(*c)[ChannelWord::EqQ], &(*c)[ChannelWord::EqFreq], bands);
-    const OutputRecord *o = Store::unitOutput(unit, item);
-    return o ? EqWords::of(&(*o)[OutputWord::EqGain], &(*o)[OutputWord::EqQ], &(*o)[OutputWord::EqFreq], bands)
-             : EqWords();
-}
-
 QByteArray payloadHex(const QByteArray &frame)
 {
     return frame.mid(Frame::PayloadOffset, frame.size() - Frame::Overhead).toHex();
@@ -91,6 +60,30 @@ class TestE2eUnits : public QObject {
     std::unique_ptr<ScopedUiServices> scopedUi;
 
     communication::CommunicationExecute *link() { return communication::CommunicationExecute::instance(); }
+
+    // console-sim (K32 with both units, and `extra`) on 127.0.0.1 and a
+    // window pointed at it, not yet shown; false when either failed.
+    bool startWindow(E2eSim &sim, std::unique_ptr<MainWindow> &window, const QStringList &extra = {})
+    {
+        if (!sim.start(QStringList{QStringLiteral("--model"), QStringLiteral("K32"), QStringLiteral("--units"),
+                                   QStringLiteral("A,B")}
+                       + extra))
+            return false;
+        StoreFixture::reset(Store::K32);
+        ModelTitle = QStringLiteral("32-Digital Mixer");
+        VersionText = QStringLiteral("1.0.0");
+        work->pointAt(sim.port());
+        window = std::make_unique<MainWindow>();
+        return NetworkTarget.ip == QStringLiteral("127.0.0.1");  // never the console's own address
+    }
+    // Connects: the download completes and the meter frames offer the units.
+    bool connectWindow(MainWindow *window)
+    {
+        window->findChild<QAction *>(QStringLiteral("actionConnect"))->trigger();
+        const QMenu *units = window->findChild<QMenu *>(QStringLiteral("menuUnits"));
+        return QTest::qWaitFor([&] { return ui.texts().contains(QStringLiteral("数据更新完成!")); }, 10000)
+               && QTest::qWaitFor([&] { return units->menuAction()->isVisible(); }, 3000);
+    }
 
 private slots:
     void initTestCase()
@@ -111,14 +104,8 @@ private slots:
     void enterUnitAndEdit()
     {
         E2eSim sim;
-        QVERIFY(sim.start({QStringLiteral("--model"), QStringLiteral("K32"), QStringLiteral("--units"),
-                           QStringLiteral("A,B")}));
-        StoreFixture::reset(Store::K32);
-        ModelTitle = QStringLiteral("32-Digital Mixer");
-        VersionText = QStringLiteral("1.0.0");
-        work->pointAt(sim.port());
-        auto window = std::make_unique<MainWindow>();
-        QCOMPARE(NetworkTarget.ip, QStringLiteral("127.0.0.1"));  // never the console's own address
+        std::unique_ptr<MainWindow> window;
+        QVERIFY(startWindow(sim, window));
         window->show();
 
         auto *menu = window->findChild<QMenu *>(QStringLiteral("menuUnits"));
@@ -127,10 +114,8 @@ private slots:
         QVERIFY(menu && entryA && connectAction);
         QVERIFY(!menu->menuAction()->isVisible());
 
-        connectAction->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(ui.texts().contains(QStringLiteral("数据更新完成!")), 10000);
         // The meter frames report both units: the menu is offered.
-        QTRY_VERIFY_WITH_TIMEOUT(menu->menuAction()->isVisible(), 3000);
+        QVERIFY(connectWindow(window.get()));
         QVERIFY(entryA->isEnabled());
 
         // From the console page, unit A's entry opens the unit's container on its first input.
@@ -212,27 +197,17 @@ private slots:
         QFETCH(int, item);
         QFETCH(int, bands);
         E2eSim sim;
-        QVERIFY(sim.start({QStringLiteral("--model"), QStringLiteral("K32"), QStringLiteral("--units"),
-                           QStringLiteral("A,B"), QStringLiteral("--commands")}));
-        StoreFixture::reset(Store::K32);
-        ModelTitle = QStringLiteral("32-Digital Mixer");
-        VersionText = QStringLiteral("1.0.0");
-        work->pointAt(sim.port());
-        auto window = std::make_unique<MainWindow>();
-        QCOMPARE(NetworkTarget.ip, QStringLiteral("127.0.0.1"));
+        std::unique_ptr<MainWindow> window;
+        QVERIFY(startWindow(sim, window, {QStringLiteral("--commands")}));
         window->show();
-        window->findChild<QAction *>(QStringLiteral("actionConnect"))->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(ui.texts().contains(QStringLiteral("数据更新完成!")), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QMenu *>(QStringLiteral("menuUnits"))->menuAction()->isVisible(),
-                                 3000);
+        QVERIFY(connectWindow(window.get()));
 
         // The console's channel of the same number: band 1 at -2.0 dB, on both ends.
-        ChannelRecord &consoleChannel = channelTable[item];
-        consoleChannel[ChannelWord::EqGain] = 100;
+        channelTable[item][ChannelWord::EqGain] = 100;
         const BuiltFrame edit = AllData::buildFrame(Side::Console, BuildCode::EqBand, item, 0, -1);
         emit window->findChild<MainView *>()->CommunicationWrite(edit.check, edit.frame);
         QTRY_VERIFY_WITH_TIMEOUT(sim.received(payloadHex(edit.frame).constData()) == 1, 3000);
-        const ChannelRecord consoleBefore = consoleChannel;
+        const QString consoleBefore = consolesim::SimState::eqText(0, item);
 
         window->findChild<QAction *>(unit == 1 ? QStringLiteral("actionUnitA") : QStringLiteral("actionUnitB"))
             ->trigger();
@@ -244,23 +219,22 @@ private slots:
                                     : static_cast<SlaveMainViewBase *>(window->findChild<SlaveBmainview *>());
         QVERIFY(container && container->isVisible());
         // The unit's last band off its default too, sent as the page sends it.
+        const EqDefaults::Arrays page = EqDefaults::of(sideOf(unit), item);
+        QCOMPARE(page.bands, bands);
         const QByteArray lastBand = QByteArray::fromHex("e2") + char(unit) + char(ParamId::EqBand) + char(item)
                                     + char(bands - 1);
         const QString lastBandRx = QStringLiteral(" RX frame seq=\\d+ %1").arg(QLatin1String(lastBand.toHex()));
-        if (ChannelRecord *c = Store::unitChannel(unit, item))
-            (*c)[ChannelWord::EqGain + bands - 1] = 100;
-        else
-            (*Store::unitOutput(unit, item))[OutputWord::EqGain + bands - 1] = 100;
+        page.gains[bands - 1] = 100;
         const BuiltFrame unitEdit = AllData::buildFrame(sideOf(unit), BuildCode::EqBand, item, bands - 1, -1);
         emit container->CommunicationWrite(unitEdit.check, unitEdit.frame);
         QTRY_VERIFY_WITH_TIMEOUT(sim.count(lastBandRx) == 1, 3000);
 
         container->form()->toolButton_Reset->click();
 
-        const EqWords page = eqWords(unit, item, bands);
-        EqWords defaults(bands);
-        AllData::loadDefaultEq(defaults.gains.data(), defaults.freqs.data(), defaults.qs.data(), bands);
-        QCOMPARE(page.text(), defaults.text());
+        int gains[11], freqs[11], qs[11];
+        AllData::loadDefaultEq(gains, freqs, qs, bands);
+        QVERIFY(std::equal(gains, gains + bands, page.gains) && std::equal(freqs, freqs + bands, page.freqs)
+                && std::equal(qs, qs + bands, page.qs));
         // The last band's frame out again, then what each end holds.
         QTRY_VERIFY_WITH_TIMEOUT(sim.count(lastBandRx) == 2, 3000);
         QCOMPARE(sim.count(QStringLiteral(" RX frame seq=\\d+ fd")), 0);
@@ -269,15 +243,12 @@ private slots:
         const QString unitLine = QStringLiteral("eq unit=%1 item=%2 ").arg(unit).arg(item);
         const QString consoleLine = QStringLiteral("eq unit=0 item=%1 ").arg(item);
         QTRY_VERIFY_WITH_TIMEOUT(sim.count(consoleLine) == 1, 3000);
-        QCOMPARE(sim.lines(unitLine).value(0).section(unitLine, 1), page.text());
-        const QString consoleText = EqWords::of(&consoleBefore[ChannelWord::EqGain], &consoleBefore[ChannelWord::EqQ],
-                                                &consoleBefore[ChannelWord::EqFreq], 5)
-                                        .text();
-        QCOMPARE(sim.lines(consoleLine).value(0).section(consoleLine, 1), consoleText);
-        QCOMPARE(EqWords::of(&consoleChannel[ChannelWord::EqGain], &consoleChannel[ChannelWord::EqQ],
-                             &consoleChannel[ChannelWord::EqFreq], 5)
-                     .text(),
-                 consoleText);
+        // The simulator's words for each end, against this program's store
+        // once the echoes of the band frames are in.
+        QTRY_COMPARE_WITH_TIMEOUT(consolesim::SimState::eqText(unit, item),
+                                  sim.lines(unitLine).value(0).section(unitLine, 1), 3000);
+        QCOMPARE(sim.lines(consoleLine).value(0).section(consoleLine, 1), consoleBefore);
+        QCOMPARE(consolesim::SimState::eqText(0, item), consoleBefore);
 
         QMetaObject::invokeMethod(link(), "Close", Qt::BlockingQueuedConnection);
         window.reset();
@@ -287,22 +258,14 @@ private slots:
     void screenshots()
     {
         E2eSim sim;
-        QVERIFY(sim.start({QStringLiteral("--model"), QStringLiteral("K32"), QStringLiteral("--units"),
-                           QStringLiteral("A,B")}));
-        StoreFixture::reset(Store::K32);
-        ModelTitle = QStringLiteral("32-Digital Mixer");
-        VersionText = QStringLiteral("1.0.0");
-        work->pointAt(sim.port());
-        auto window = std::make_unique<MainWindow>();
+        std::unique_ptr<MainWindow> window;
+        QVERIFY(startWindow(sim, window));
         QTranslator translator;
         QCoreApplication::installTranslator(&translator);
         window->setTranslator(&translator, 0);
         window->resize(1400, 860);
         window->show();
-        window->findChild<QAction *>(QStringLiteral("actionConnect"))->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(ui.texts().contains(QStringLiteral("数据更新完成!")), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QMenu *>(QStringLiteral("menuUnits"))->menuAction()->isVisible(),
-                                 3000);
+        QVERIFY(connectWindow(window.get()));
 
         QTemporaryDir scratch;
         QString dir = qEnvironmentVariable("VANTREL_SHOT_DIR");
@@ -354,6 +317,9 @@ private slots:
             unitInput->sendDialog()->show();
             shot(unitInput->sendDialog(), "unitA_send");
             unitInput->sendDialog()->hide();
+            enter(2);
+            window->findChild<SlaveAmainview *>()->form()->toolButton_Reset->click();
+            shot(window.get(), "unitA_input_reset");
             enter(unitDigitalItem);
             shot(window.get(), "unitA_digital");
             enter(unitFx1Item);

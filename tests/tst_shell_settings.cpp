@@ -81,6 +81,9 @@ void TestShellSettings::emptyNameOrKeyRefused()
     QVERIFY(!QFile::exists("translations/user.ini"));
 }
 
+// The built-in default is the console's own address: these rows only read it
+// back from the file as text. This test builds no link and opens no socket, so
+// the address is never a connection target.
 void TestShellSettings::defaultsWrittenBack_data()
 {
     QTest::addColumn<QString>("ip");    // "-" = key missing
